@@ -1,0 +1,42 @@
+// The platform's own services beyond the Windows API: settings, observations and the moves
+// that the host needs. Nothing here exists on a real Windows; programs and tests use it.
+#pragma once
+
+#include <cstdint>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+// The WIN.INI file that GetProfileString and GetProfileInt read; nullptr or "" for none.
+WIN16_EXT void SetWinIniPath(const char* path);
+WIN16_EXT const char* GetWinIniPath();
+
+// Moves one unlocked movable block to new memory; the selector stays, the old memory is
+// poisoned and freed. False when the block is locked, fixed or not a block.
+WIN16_EXT bool MoveGlobalBlock(HGLOBAL h);
+
+// The byte written over memory that a block left behind.
+constexpr BYTE kPoisonByte = 0xDD;
+
+// MessageBeep calls so far.
+WIN16_EXT int32_t BeepCount();
+
+struct CursorShape {
+  SHORT width;
+  SHORT height;
+  SHORT hotX;
+  SHORT hotY;
+  // Rows top to bottom, 1 bit a pixel, most significant bit first, width/8 bytes a row.
+  BYTE andMask[128];
+  BYTE xorMask[128];
+  WORD resourceId;  // the cursor group it came from; 0 for a system cursor
+  WORD systemId;    // 32512 and up for the system cursors, else 0
+};
+WIN16_EXT bool GetCursorShape(HCURSOR cursor, CursorShape* shape);
+
+// Discards every window, class, queued message, timer and setting, for a test's fresh start.
+// Live-object counts are not reset: objects still alive stay counted.
+WIN16_EXT void ResetForTest();
+
+}  // namespace win16
