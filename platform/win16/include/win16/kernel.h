@@ -35,6 +35,10 @@ WIN16_API DWORD GlobalCompact(DWORD minFree);
 // --- Modules ---------------------------------------------------------------------------------
 // Loads a library module by path and runs its start-up routine. Below 32 is an error code.
 WIN16_API HINSTANCE LoadLibrary(LPCSTR path);
+namespace win16 {
+constexpr HINSTANCE kLoadFileNotFound = 2;    // no file at the path
+constexpr HINSTANCE kLoadInvalidModule = 11;  // not a module, or its start-up routine refused
+}  // namespace win16
 WIN16_API void FreeLibrary(HINSTANCE h);
 // By name, or by ordinal through MAKEINTRESOURCE(ordinal). 0 when absent.
 WIN16_API FARPROC GetProcAddress(HINSTANCE h, LPCSTR nameOrOrdinal);
@@ -55,7 +59,9 @@ WIN16_API BOOL FreeResource(HGLOBAL h);
 WIN16_API DWORD SizeofResource(HINSTANCE h, HRSRC r);
 
 // --- Version information (VER) ---------------------------------------------------------------
-// Reads the version resource of a loaded module; the 16-bit VS_VERSIONINFO layout.
+// Reads the version resource (16-bit VS_VERSIONINFO layout) of the module at a path: the loaded
+// one, or the file opened for the call without running its start-up routine. A copy cut to a
+// smaller buffer has its root length cut to match, so queries stay inside it.
 WIN16_API DWORD GetFileVersionInfoSize(LPCSTR path, DWORD* handle);
 WIN16_API BOOL GetFileVersionInfo(LPCSTR path, DWORD handle, DWORD size, void* data);
 // "\\" gives the fixed file information; "\\StringFileInfo\\040904E4\\FileVersion" a string.

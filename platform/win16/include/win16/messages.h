@@ -88,5 +88,9 @@ struct CREATESTRUCT {
 static_assert(sizeof(CREATESTRUCT) == 34);
 
 // Signed client coordinates packed into a long parameter.
-constexpr SHORT GET_X_LPARAM(LPARAM lp) { return static_cast<SHORT>(LOWORD(static_cast<DWORD>(lp))); }
-constexpr SHORT GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_cast<DWORD>(lp))); }
+constexpr SHORT GET_X_LPARAM(LPARAM lp) {
+  return static_cast<SHORT>(LOWORD(static_cast<DWORD>(lp)));
+}
+constexpr SHORT GET_Y_LPARAM(LPARAM lp) {
+  return static_cast<SHORT>(HIWORD(static_cast<DWORD>(lp)));
+}

@@ -19,6 +19,12 @@ WIN16_EXT bool MoveGlobalBlock(HGLOBAL h);
 // The byte written over memory that a block left behind.
 constexpr BYTE kPoisonByte = 0xDD;
 
+// The key-state table behind GetKeyState. A key going down flips its toggled bit, as the
+// keyboard driver does for every key (Caps Lock shows it); input injection sets keys here.
+WIN16_EXT void SetKeyDown(INT virtKey, bool down);
+// Sets a key's toggled bit directly, such as Caps Lock's state at start-up.
+WIN16_EXT void SetKeyToggled(INT virtKey, bool toggled);
+
 // MessageBeep calls so far.
 WIN16_EXT int32_t BeepCount();
 
@@ -35,8 +41,10 @@ struct CursorShape {
 };
 WIN16_EXT bool GetCursorShape(HCURSOR cursor, CursorShape* shape);
 
-// Discards every window, class, queued message, timer and setting, for a test's fresh start.
-// Live-object counts are not reset: objects still alive stay counted.
+// A fresh start for the next test: discards queued messages and a pending quit, key states and
+// the beep count, the current cursor, and the settings (virtual clock at 0, no input source, no
+// WIN.INI). Objects are left as they are (windows, classes, timers, blocks, selectors, modules,
+// cursors, fonts), so whatever a test failed to free stays alive and counted.
 WIN16_EXT void ResetForTest();
 
 }  // namespace win16

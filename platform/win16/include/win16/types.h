@@ -46,24 +46,42 @@ using LPCSTR = const char*;
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
-constexpr WORD LOWORD(DWORD v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(DWORD v) { return static_cast<WORD>(v >> 16); }
-constexpr BYTE LOBYTE(WORD v) { return static_cast<BYTE>(v & 0xFF); }
-constexpr BYTE HIBYTE(WORD v) { return static_cast<BYTE>(v >> 8); }
+constexpr WORD LOWORD(DWORD v) {
+  return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD v) {
+  return static_cast<WORD>(v >> 16);
+}
+constexpr BYTE LOBYTE(WORD v) {
+  return static_cast<BYTE>(v & 0xFF);
+}
+constexpr BYTE HIBYTE(WORD v) {
+  return static_cast<BYTE>(v >> 8);
+}
 constexpr DWORD MAKELONG(WORD lo, WORD hi) {
   return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16);
 }
-constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKELONG(lo, hi)); }
-constexpr WORD SELECTOROF(FARPTR p) { return HIWORD(p); }
-constexpr WORD OFFSETOF(FARPTR p) { return LOWORD(p); }
-constexpr FARPTR MAKELP(WORD sel, WORD off) { return MAKELONG(off, sel); }
+constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
+  return static_cast<LPARAM>(MAKELONG(lo, hi));
+}
+constexpr WORD SELECTOROF(FARPTR p) {
+  return HIWORD(p);
+}
+constexpr WORD OFFSETOF(FARPTR p) {
+  return LOWORD(p);
+}
+constexpr FARPTR MAKELP(WORD sel, WORD off) {
+  return MAKELONG(off, sel);
+}
 
 // An integer resource or ordinal passed where a name is expected, as Windows does: a "name"
 // whose address fits in 16 bits is a number.
 inline LPCSTR MAKEINTRESOURCE(WORD id) {
   return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id));
 }
-inline bool IS_INTRESOURCE(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) <= 0xFFFF; }
+inline bool IS_INTRESOURCE(LPCSTR name) {
+  return reinterpret_cast<uintptr_t>(name) <= 0xFFFF;
+}
 
 #pragma pack(push, 1)
 struct RECT {

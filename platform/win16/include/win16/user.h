@@ -10,6 +10,8 @@ using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
 constexpr UINT CS_DBLCLKS = 0x0008;
+// Found by CreateWindow and GetClassInfo from any instance, not only the registering one.
+constexpr UINT CS_GLOBALCLASS = 0x4000;
 
 // Window styles.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
@@ -40,15 +42,17 @@ WIN16_API BOOL UnregisterClass(LPCSTR className, HINSTANCE hInstance);
 WIN16_API BOOL GetClassInfo(HINSTANCE hInstance, LPCSTR className, WNDCLASS* wc);
 WIN16_API INT GetClassName(HWND hwnd, LPSTR buffer, INT size);
 constexpr INT GCW_STYLE = -26;
+constexpr INT GCW_HCURSOR = -12;
 WIN16_API WORD GetClassWord(HWND hwnd, INT index);
 
 // --- Windows ---------------------------------------------------------------------------------
 // Sends WM_NCCREATE, then WM_CREATE; a FALSE from the first or -1 from the second destroys the
 // half-made window and gives 0.
 WIN16_API HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, SHORT x, SHORT y,
-                            SHORT width, SHORT height, HWND parent, HMENU menu,
-                            HINSTANCE hInstance, FARPTR createParams);
-// Children first, each WM_DESTROY before its children's, WM_NCDESTROY after theirs.
+                            SHORT width, SHORT height, HWND parent, HMENU menu, HINSTANCE hInstance,
+                            FARPTR createParams);
+// WM_DESTROY to the window, then to its children depth first; then WM_NCDESTROY to each
+// window after its children's. The handle dies after its WM_NCDESTROY.
 WIN16_API BOOL DestroyWindow(HWND hwnd);
 WIN16_API BOOL IsWindow(HWND hwnd);
 WIN16_API HWND GetParent(HWND hwnd);
@@ -115,12 +119,18 @@ WIN16_API void WaitMessage();
 WIN16_API void PostQuitMessage(INT exitCode);
 
 // --- Timers ----------------------------------------------------------------------------------
+// Every timer posts WM_TIMER to its window (a timer procedure is not called); a window is
+// required. A period of 0 counts as 1 ms.
 WIN16_API UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, FARPROC timerProc);
 WIN16_API BOOL KillTimer(HWND hwnd, UINT id);
 
 // --- Cursors ---------------------------------------------------------------------------------
-inline LPCSTR IDC_ARROW() { return MAKEINTRESOURCE(32512); }
-inline LPCSTR IDC_IBEAM() { return MAKEINTRESOURCE(32513); }
+inline LPCSTR IDC_ARROW() {
+  return MAKEINTRESOURCE(32512);
+}
+inline LPCSTR IDC_IBEAM() {
+  return MAKEINTRESOURCE(32513);
+}
 // From a module's cursor group resource, or a system cursor with a null instance.
 WIN16_API HCURSOR LoadCursor(HINSTANCE hInstance, LPCSTR name);
 WIN16_API HCURSOR SetCursor(HCURSOR cursor);  // the previous cursor

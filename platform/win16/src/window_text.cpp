@@ -1,0 +1,74 @@
+// Window text through WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH with far pointers, and the
+// default window procedure, which keeps the text of windows that do not keep their own.
+#include <cstring>
+
+#include "win16/kernel.h"
+#include "windows.h"
+
+namespace win16 {
+namespace {
+
+LRESULT OnNcCreate(Window& w, LPARAM lp) {
+  const auto* cs = static_cast<const CREATESTRUCT*>(MapSL(static_cast<FARPTR>(lp)));
+  const char* name = cs == nullptr ? nullptr : static_cast<const char*>(MapSL(cs->lpszName));
+  w.text = name == nullptr ? "" : name;
+  return TRUE;
+}
+
+LRESULT OnSetText(Window& w, LPARAM lp) {
+  const char* text = static_cast<const char*>(MapSL(static_cast<FARPTR>(lp)));
+  w.text = text == nullptr ? "" : text;
+  return TRUE;
+}
+
+LRESULT OnGetText(const Window& w, WPARAM size, LPARAM lp) {
+  char* buffer = static_cast<char*>(MapSL(static_cast<FARPTR>(lp)));
+  if (buffer == nullptr || size == 0) return 0;
+  size_t n = w.text.size() < size - 1u ? w.text.size() : size - 1u;
+  std::memcpy(buffer, w.text.data(), n);
+  buffer[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
+}  // namespace
+}  // namespace win16
+
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  using namespace win16;
+  Window* w = FindWindow(hwnd);
+  if (w == nullptr) return 0;
+  switch (msg) {
+    case WM_NCCREATE:
+      return OnNcCreate(*w, lp);
+    case WM_SETTEXT:
+      return OnSetText(*w, lp);
+    case WM_GETTEXT:
+      return OnGetText(*w, wp, lp);
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void SetWindowText(HWND hwnd, LPCSTR text) {
+  FARPTR far = MapLS(text);
+  SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(far));
+  UnMapLS(far);
+}
+
+INT GetWindowText(HWND hwnd, LPSTR buffer, INT size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  buffer[0] = '\0';
+  FARPTR far = MapLS(buffer);
+  LRESULT n = SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), static_cast<LPARAM>(far));
+  UnMapLS(far);
+  return static_cast<INT>(n);
+}
+
+INT GetWindowTextLength(HWND hwnd) {
+  return static_cast<INT>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}

@@ -1,0 +1,43 @@
+// Window classes and windows, as the parts of USER see them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win16/user.h"
+
+namespace win16 {
+
+struct WindowClass {
+  WNDCLASS wc;  // lpszClassName points at `name`, lpszMenuName at `menuName`
+  std::string name;
+  std::string menuName;
+  std::vector<BYTE> extra;  // cbClsExtra bytes
+  int windows = 0;          // live windows of the class; it cannot be unregistered while any
+};
+
+struct Window {
+  WindowClass* cls = nullptr;
+  WNDPROC proc = nullptr;
+  HINSTANCE instance = 0;
+  HWND parent = 0;
+  std::vector<HWND> children;  // top of the Z order first
+  DWORD style = 0;
+  WORD id = 0;
+  SHORT x = 0, y = 0;  // in the parent's client coordinates, the screen's at the top
+  SHORT cx = 0, cy = 0;
+  std::string text;         // what DefWindowProc keeps for WM_SETTEXT and WM_GETTEXT
+  std::vector<BYTE> extra;  // cbWndExtra bytes
+  bool destroying = false;  // WM_DESTROY has been sent
+};
+
+Window* FindWindow(HWND hwnd);
+
+// The class that CreateWindow and GetClassInfo find: the instance's own, else a global one.
+WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
+
+// What a window's destruction takes with it elsewhere in USER.
+void PurgeWindowMessages(HWND hwnd);
+void KillWindowTimers(HWND hwnd);
+
+}  // namespace win16
