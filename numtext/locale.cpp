@@ -1,0 +1,43 @@
+#include "numtext/locale.h"
+
+#include "win16/kernel.h"
+
+namespace {
+
+constexpr const char* kSection = "intl";
+
+char ReadFirstChar(LPCSTR key, LPCSTR fallback) {
+  char value[kLocaleStringSize];
+  GetProfileString(kSection, key, fallback, value, kLocaleStringSize);
+  return value[0];
+}
+
+}  // namespace
+
+char ReadDecimalChar() {
+  return ReadFirstChar("sDecimal", ".");
+}
+
+char ReadThousandsChar() {
+  return ReadFirstChar("sThousand", ",");
+}
+
+void ReadCurrencySymbol(char (&symbol)[kLocaleStringSize]) {
+  GetProfileString(kSection, "sCurrency", "$", symbol, kLocaleStringSize);
+}
+
+INT ReadCurrencyFormat() {
+  return GetProfileInt(kSection, "iCurrency", 0);
+}
+
+INT ReadNegativeCurrencyFormat() {
+  return GetProfileInt(kSection, "iNegCurr", 0);
+}
+
+INT ReadCurrencyDigits() {
+  return GetProfileInt(kSection, "iCurrDigits", 2);
+}
+
+INT ReadDecimalDigits() {
+  return GetProfileInt(kSection, "iDigits", 2);
+}

@@ -1,0 +1,24 @@
+#include "numtext/number_text.h"
+
+#include "control/realinputdata.h"
+
+bool IsNegativeText(const char* text) {
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '-' || *p == '(') return true;
+  }
+  return false;
+}
+
+int StripToDigits(const char* text, char decimal, char* out) {
+  int n = 0;
+  for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
+    const char c = text[i];
+    if (c == decimal) {
+      out[n++] = '.';
+    } else if (c >= '0' && c <= '9') {
+      out[n++] = c;
+    }
+  }
+  out[n] = '\0';
+  return n;
+}

@@ -1,0 +1,11 @@
+// The number a display text holds, as the formatter and the parser both see it.
+#pragma once
+
+// A text is negative when it holds a "-" or a "(" anywhere; a ")" alone, a "+" or a currency
+// symbol does not count. The sign keys follow the same rule.
+bool IsNegativeText(const char* text);
+
+// Writes into out the digits and decimal characters of text, in order, with each decimal
+// character written as "."; every other character is dropped. Reads at most the 1024 characters
+// a text may hold; out has room for them and the NUL. Returns the length written.
+int StripToDigits(const char* text, char decimal, char* out);

@@ -1,0 +1,11 @@
+// The separator index of a control's text, in the control's locale.
+#pragma once
+
+#include "control/host_api.h"
+#include "numtext/decimal_char_index.h"
+#include "win16/types.h"
+
+// The index of the first decimal character in text, or its length when it holds none. Obtains
+// the control's record from the host first, as every operation on a control does, then reads
+// sDecimal afresh.
+SHORT SeparatorIndex(HCTL hctl, LPCSTR text);
