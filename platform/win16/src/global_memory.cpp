@@ -58,6 +58,8 @@ BYTE* AllocateMemory(DWORD size) {
 // Poisons what a block leaves behind and gives it back to the C allocator.
 void ReleaseMemory(BYTE* memory, DWORD size) {
   std::memset(memory, kPoisonByte, size == 0 ? 1 : size);
+  // The compiler would drop stores into memory that is freed next; they are the point here.
+  asm volatile("" : : "r"(memory) : "memory");
   std::free(memory);
 }
 

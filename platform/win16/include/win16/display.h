@@ -1,0 +1,42 @@
+// The platform's own display services: what a window shows, the caret as an observer sees
+// it, screenshots. Nothing here exists on a real Windows; the host, the demo and tests use it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+// A window's picture, as its top-level window's surface shows it with the caret XORed in when
+// the caret is in the visible phase of its blink: rows top to bottom, 0x00RRGGBB a pixel.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+// The picture of a window's client area; empty for a window that does not exist.
+WIN16_EXT Picture CaptureWindow(HWND hwnd);
+// Writes the window's picture as a PNG file; false when the window or the file fails.
+WIN16_EXT bool SaveWindowPng(HWND hwnd, const char* path);
+
+struct CaretState {
+  HWND owner = 0;  // 0 while no caret exists
+  SHORT x = 0, y = 0;
+  SHORT width = 0, height = 0;
+  HBITMAP bitmap = 0;
+  int hideCount = 0;  // 0: shown
+  UINT blinkTime = 0;
+  bool on = false;  // shown and in the visible phase of the blink now
+};
+WIN16_EXT CaretState GetCaretState();
+
+// A COLORREF, or a system colour when its top bit is set (the index in the low byte), as a
+// surface pixel 0x00RRGGBB.
+WIN16_EXT uint32_t PixelOfColor(COLORREF color);
+// The COLORREF of a surface pixel.
+WIN16_EXT COLORREF ColorOfPixel(uint32_t pixel);
+
+}  // namespace win16

@@ -1,0 +1,50 @@
+// The timeline source of C++ tests: scripted input at given times, one event per delivery so
+// that each is handled before the next happens.
+#include "win16/input.h"
+
+namespace win16 {
+
+void DeliverInputEvent(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Key:
+      KeyEvent(e.vk, e.down);
+      break;
+    case InputEvent::Kind::MouseMove:
+      MouseMoveEvent(e.at);
+      break;
+    case InputEvent::Kind::MouseButton:
+      MouseButtonEvent(e.button, e.down, e.at);
+      break;
+    case InputEvent::Kind::Wake:
+      PostMessage(0, WM_NULL, 0, 0);
+      break;
+  }
+}
+
+void TimelineSource::Add(const InputEvent& e) {
+  events_.push_back(e);
+}
+
+void TimelineSource::AddKeys(DWORD due, const std::vector<KeyStroke>& strokes) {
+  for (const KeyStroke& k : strokes) {
+    InputEvent e{due, InputEvent::Kind::Key};
+    e.vk = k.vk;
+    e.down = k.down;
+    events_.push_back(e);
+  }
+}
+
+bool TimelineSource::Deliver(DWORD now) {
+  if (events_.empty() || events_.front().due > now) return false;
+  InputEvent e = events_.front();
+  events_.pop_front();
+  DeliverInputEvent(e);
+  return true;
+}
+
+DWORD TimelineSource::NextDue(DWORD now) {
+  if (events_.empty()) return kNever;
+  return events_.front().due > now ? events_.front().due : now;
+}
+
+}  // namespace win16
