@@ -32,6 +32,12 @@ ButtonMessages MessagesOf(MouseButton b) {
   }
 }
 
+POINT ToScreen(MousePoint at) {
+  POINT p = at.client;
+  ClientToScreen(at.over, &p);
+  return p;
+}
+
 bool IsDown(INT vk) {
   return (GetKeyState(vk) & 0x8000) != 0;
 }
@@ -62,12 +68,6 @@ HWND Deepest(HWND hwnd, POINT screen) {
     if (TakesMouse(child, screen)) return Deepest(child, screen);
   }
   return hwnd;
-}
-
-POINT ToScreen(MousePoint at) {
-  POINT p = at.client;
-  ClientToScreen(at.over, &p);
-  return p;
 }
 
 // WM_SETCURSOR first, then the message itself: the window's own cursor, or its class cursor
@@ -116,6 +116,12 @@ UINT PressMessage(MouseButton b, POINT screen, HWND anyWindow) {
 
 }  // namespace
 
+bool MouseIsAt(MousePoint at) {
+  if (!IsWindow(at.over)) return true;
+  POINT screen = ToScreen(at);
+  return screen.x == Input().mouse.x && screen.y == Input().mouse.y;
+}
+
 HWND WindowUnderMouse(HWND anyWindow, POINT screen) {
   if (!IsWindow(anyWindow)) return 0;
   HWND top = anyWindow;
@@ -136,11 +142,7 @@ void MouseMoveEvent(MousePoint at) {
 void MouseButtonEvent(MouseButton button, bool down, MousePoint at) {
   if (!IsWindow(at.over)) return;
   POINT screen = ToScreen(at);
-  POINT& mouse = Input().mouse;
-  if (screen.x != mouse.x || screen.y != mouse.y) {
-    MouseMoveEvent(at);
-    if (!IsWindow(at.over)) return;
-  }
+  Input().mouse = screen;
   const ButtonMessages m = MessagesOf(button);
   SetKeyDown(m.vk, down);
   UINT msg = down ? PressMessage(button, screen, at.over) : m.up;

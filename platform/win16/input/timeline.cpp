@@ -4,7 +4,7 @@
 
 namespace win16 {
 
-void DeliverInputEvent(const InputEvent& e) {
+bool DeliverInputEvent(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Key:
       KeyEvent(e.vk, e.down);
@@ -13,12 +13,17 @@ void DeliverInputEvent(const InputEvent& e) {
       MouseMoveEvent(e.at);
       break;
     case InputEvent::Kind::MouseButton:
+      if (!MouseIsAt(e.at)) {
+        MouseMoveEvent(e.at);
+        return false;
+      }
       MouseButtonEvent(e.button, e.down, e.at);
       break;
     case InputEvent::Kind::Wake:
       PostMessage(0, WM_NULL, 0, 0);
       break;
   }
+  return true;
 }
 
 void TimelineSource::Add(const InputEvent& e) {
@@ -37,8 +42,7 @@ void TimelineSource::AddKeys(DWORD due, const std::vector<KeyStroke>& strokes) {
 bool TimelineSource::Deliver(DWORD now) {
   if (events_.empty() || events_.front().due > now) return false;
   InputEvent e = events_.front();
-  events_.pop_front();
-  DeliverInputEvent(e);
+  if (DeliverInputEvent(e)) events_.pop_front();
   return true;
 }
 

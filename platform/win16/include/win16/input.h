@@ -57,9 +57,12 @@ struct MousePoint {
 
 // The mouse moved: WM_SETCURSOR, then WM_MOUSEMOVE to the window that takes it.
 WIN16_EXT void MouseMoveEvent(MousePoint at);
-// A button went down or up (a move comes first when the mouse is elsewhere): WM_SETCURSOR,
-// then the button's message, a double-click message where its rule holds.
+// A button went down or up where the point is: WM_SETCURSOR, then the button's message, a
+// double-click message where its rule holds. A source moves the mouse there first
+// (MouseIsAt), as a hand does, as an event of its own.
 WIN16_EXT void MouseButtonEvent(MouseButton button, bool down, MousePoint at);
+// Whether the mouse stands at the point already (true too when its window is gone).
+WIN16_EXT bool MouseIsAt(MousePoint at);
 
 // The window under a screen point that the mouse talks to when nothing holds the capture:
 // the deepest visible, enabled window there (disabled or hidden windows let the point
@@ -86,9 +89,10 @@ struct InputEvent {
   MousePoint at{0, {0, 0}};  // MouseMove, MouseButton
 };
 
-// Turns one event into the entry point calls it stands for; a Wake posts WM_NULL, so that a
-// blocked loop looks at the clock again.
-WIN16_EXT void DeliverInputEvent(const InputEvent& e);
+// Turns one event into the entry point call it stands for; a Wake posts WM_NULL, so that a
+// blocked loop looks at the clock again. A button event away from where the mouse is makes
+// only the move there and gives false: the event itself is still to be delivered.
+WIN16_EXT bool DeliverInputEvent(const InputEvent& e);
 
 class WIN16_EXT TimelineSource : public InputSource {
  public:
