@@ -1,0 +1,55 @@
+// The check before the host stores a property value: the host keeps most of the control's look
+// in the record itself, so the check is where the control learns of a change and asks for the
+// repaint that will show it.
+#include "control/property_indices.h"
+#include "props/property_messages.h"
+#include "props/repaint.h"
+
+namespace {
+
+constexpr SHORT kCentred = 2;
+
+// Centred text cannot scroll sideways, so centring turns horizontal scrolling off. The change
+// goes through the host, which checks AutoHScroll in turn and stores it before this returns.
+LONG OnCheckAlignment(HCTL hctl, HWND hwnd, LONG value) {
+  if (static_cast<SHORT>(LOWORD(static_cast<DWORD>(value))) == kCentred) {
+    VBSetControlProperty(hctl, kPropAutoHScroll, kHostFalse);
+  }
+  RepaintWithErase(hwnd);
+  return 0;
+}
+
+LONG OnCheckSpinTiming(LONG value) {
+  return value < 0 ? kErrInvalidPropertyValue : 0;
+}
+
+}  // namespace
+
+std::optional<LONG> OnCheckProperty(HCTL hctl, HWND hwnd, USHORT index, LONG value) {
+  switch (index) {
+    case kPropAlignment:
+      return OnCheckAlignment(hctl, hwnd, value);
+    case kPropBevelSize:
+    case kPropBevelStyle:
+    case kPropBorderColor:
+    case kPropBorderStyle:
+    case kPropFillColor:
+    case kPropLightColor:
+    case kPropShadowColor:
+    case kPropTextColor:
+    case kPropSpin:
+    case kPropIndent:
+    case kPropAutoHScroll:
+    case kPropFontStyle:
+    case kPropCaretVAlign:
+    case kPropCaretVisible:
+    case kPropVAlignment:
+      RepaintWithErase(hwnd);
+      return 0;
+    case kPropSpinDelay:
+    case kPropSpinSpeed:
+      return OnCheckSpinTiming(value);
+    default:
+      return std::nullopt;
+  }
+}

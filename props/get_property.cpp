@@ -1,0 +1,87 @@
+// Reading the properties that are views on the text: nothing of them is stored apart from the
+// text buffer, so each read derives its value afresh.
+#include <cstring>
+
+#include "control/property_indices.h"
+#include "numtext/parse_display_text.h"
+#include "props/property_messages.h"
+#include "props/record_access.h"
+#include "props/undo_text.h"
+#include "win16/user.h"
+
+namespace {
+
+// The host stores string results as a host string handle in its 4-byte slot.
+void StoreHsz(LONG lp, HSZ hsz) {
+  void* slot = MapSL(static_cast<FARPTR>(lp));
+  if (slot == nullptr) return;
+  const DWORD value = hsz;
+  std::memcpy(slot, &value, sizeof value);
+}
+
+// A host string belongs to the segment of the control it was made for.
+WORD ControlSegment(HCTL hctl) {
+  return HIWORD(hctl);
+}
+
+LONG OnGetSelText(HCTL hctl, HWND hwnd, LONG lp) {
+  if (!IsWindow(hwnd)) return 0;
+  const RealInputData* rec = DerefRecord(hctl);
+  const char* text = TextBuffer(rec);
+  const LONG length = static_cast<LONG>(std::strlen(text));
+  LONG from = rec->SelStart;
+  LONG to = rec->SelStart;
+  if (rec->SelLength > 0) {
+    to += rec->SelLength;
+  } else {
+    from += rec->SelLength;
+  }
+  if (from < 0) from = 0;
+  if (to > length) to = length;
+  char selected[kTextBufferSize];
+  LONG count = to > from ? to - from : 0;
+  std::memcpy(selected, text + from, static_cast<size_t>(count));
+  selected[count] = '\0';
+  const FARPTR far = MapLS(selected);
+  const HSZ hsz = VBCreateHsz(ControlSegment(hctl), far);
+  UnMapLS(far);
+  StoreHsz(lp, hsz);
+  return 0;
+}
+
+LONG OnGetTextProperty(HCTL hctl, HWND hwnd, LONG lp) {
+  if (!IsWindow(hwnd)) return 0;
+  // The text block stays locked, so its far pointer is good across the host call.
+  const FARPTR text = DerefRecord(hctl)->lpText;
+  StoreHsz(lp, VBCreateHsz(ControlSegment(hctl), text));
+  return 0;
+}
+
+LONG OnGetValueReal(HCTL hctl, LONG lp) {
+  const RealInputData* rec = DerefRecord(hctl);
+  // A control whose window is gone has no text left; it reads as an empty one.
+  const char* text = rec->hTextBlock != 0 ? TextBuffer(rec) : "";
+  const float value = ParseDisplayText(hctl, text);
+  void* slot = MapSL(static_cast<FARPTR>(lp));
+  if (slot != nullptr) std::memcpy(slot, &value, sizeof value);
+  return 0;
+}
+
+}  // namespace
+
+std::optional<LONG> OnGetProperty(HCTL hctl, HWND hwnd, USHORT index, LONG lp) {
+  switch (index) {
+    case kPropSelText:
+      return OnGetSelText(hctl, hwnd, lp);
+    case kPropText:
+      return OnGetTextProperty(hctl, hwnd, lp);
+    case kPropUndo:
+      // A read performs the undo and hands nothing back.
+      RestoreUndoText(hctl, hwnd);
+      return 0;
+    case kPropValueReal:
+      return OnGetValueReal(hctl, lp);
+    default:
+      return std::nullopt;
+  }
+}

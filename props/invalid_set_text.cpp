@@ -1,0 +1,54 @@
+#include "props/invalid_set_text.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "control/property_indices.h"
+#include "control/realinputdata.h"
+#include "win16/kernel.h"
+
+namespace {
+
+#pragma pack(push, 1)
+// The event's parameters as the host reads them: in reverse order of their declaration
+// "Cancel As Integer, InvalidText As String".
+struct InvalidSetTextParams {
+  HLSTR invalidText;  // the offered text; the program may change it
+  FARPTR cancel;      // far pointer to the 16-bit Cancel flag
+};
+#pragma pack(pop)
+static_assert(offsetof(InvalidSetTextParams, invalidText) == 0);
+static_assert(offsetof(InvalidSetTextParams, cancel) == 4);
+
+HLSTR CreateCountedString(const char* text) {
+  const FARPTR far = MapLS(text);
+  const HLSTR hlstr = VBCreateHlstr(far, static_cast<USHORT>(std::strlen(text)));
+  UnMapLS(far);
+  return hlstr;
+}
+
+// The counted string's characters, at most 1024 of them, as a NUL-terminated text.
+void ReadCountedString(HLSTR hlstr, char* out) {
+  size_t length = VBGetHlstrLen(hlstr);
+  if (length > kTextCapacity) length = kTextCapacity;
+  const char* chars = static_cast<const char*>(MapSL(VBDerefHlstr(hlstr)));
+  if (chars == nullptr) length = 0;
+  if (length > 0) std::memcpy(out, chars, length);
+  out[length] = '\0';
+}
+
+}  // namespace
+
+SHORT FireInvalidSetText(HCTL hctl, const char* offered, char* replacement) {
+  SHORT cancel = 0;
+  InvalidSetTextParams params{};
+  params.invalidText = CreateCountedString(offered);
+  params.cancel = MapLS(&cancel);
+  const FARPTR block = MapLS(&params);
+  VBFireEvent(hctl, kEventInvalidSetText, block);
+  UnMapLS(block);
+  UnMapLS(params.cancel);
+  ReadCountedString(params.invalidText, replacement);
+  VBDestroyHlstr(params.invalidText);
+  return cancel;
+}
