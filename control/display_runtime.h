@@ -28,8 +28,10 @@ KORUN_API void KOCLEARTEXT(FARPTR lpBuffer, USHORT count);
 // Creates the hidden caret; stores the caret bitmap or 0 through lphBitmap; returns the blink
 // time in force before the call.
 KORUN_API USHORT KOCREATECARET(HWND hwnd, SHORT height, SHORT width, LONG caretColor,
-                               SHORT caretStyle, SHORT interval, LONG fillColor, FARPTR lphBitmap);
+                               SHORT caretStyle, SHORT interval, LONG fillColor,
+                               FARPTR lphBitmap);
 // Removes the selected characters in place.
 KORUN_API void KODELETESELTEXT(FARPTR lpText, LONG selStart, LONG selLength);
 // Replaces the selection in place; the index right after the inserted text.
-KORUN_API LONG KOREPLACESELTEXT(FARPTR lpText, LONG selStart, LONG selLength, FARPTR lpReplacement);
+KORUN_API LONG KOREPLACESELTEXT(FARPTR lpText, LONG selStart, LONG selLength,
+                                FARPTR lpReplacement);

@@ -7,11 +7,11 @@
 
 #include "win16/types.h"
 
-using HCTL = uint32_t;    // the host's handle of one control
-using HSZ = uint16_t;     // a host string (NUL-terminated)
-using HLSTR = uint32_t;   // a host counted string
-using ERR = uint16_t;     // 0 for success, else a host error number
-using NPVOID = uint16_t;  // a near pointer: an offset in the data segment of the record holding it
+using HCTL = uint32_t;  // the host's handle of one control
+using HSZ = uint16_t;   // a host string (NUL-terminated)
+using HLSTR = uint32_t; // a host counted string
+using ERR = uint16_t;   // 0 for success, else a host error number
+using NPVOID = uint16_t; // a near pointer: an offset in the data segment of the record holding it
 
 constexpr ERR kErrInvalidPropertyValue = 380;
 
@@ -32,8 +32,7 @@ constexpr USHORT kHostVersion3 = 0x0300;
 constexpr UINT VBM_CREATED = 0x1000;
 constexpr UINT VBM_LOADED = 0x1001;
 constexpr UINT VBM_INITIALIZE = 0x1002;
-constexpr UINT VBM_GETPROPERTY =
-    0x1003;  // word: property index; long: far pointer to a 4-byte slot
+constexpr UINT VBM_GETPROPERTY = 0x1003;    // word: property index; long: far pointer to a 4-byte slot
 constexpr UINT VBM_CHECKPROPERTY = 0x1004;  // word: property index; long: the new value
 constexpr UINT VBM_SETPROPERTY = 0x1005;    // word: property index; long: the new value
 constexpr UINT VBM_PROPPOPUP = 0x1009;      // word: property index
@@ -41,8 +40,7 @@ constexpr UINT VBM_FIREEVENT = 0x100E;      // posted; word: event index; fired 
 constexpr UINT VBM_LINKFORMATS = 0x101E;
 constexpr UINT VBM_LINKGIVEDATA = 0x1020;  // word: clipboard format; long: far pointer to LINKDATA
 constexpr UINT VBM_LINKTAKEDATA = 0x1021;
-constexpr UINT VBM_HELP =
-    0x1022;  // word: low byte kind (1 property, 2 event, 3 control), high byte index
+constexpr UINT VBM_HELP = 0x1022;  // word: low byte kind (1 property, 2 event, 3 control), high byte index
 
 #pragma pack(push, 1)
 // What the link messages carry: the control fills in size and block for give data and reads the
@@ -57,10 +55,10 @@ static_assert(offsetof(LINKDATA, size) == 2 && offsetof(LINKDATA, block) == 6);
 
 // --- Model records ---------------------------------------------------------------------------
 // Model flags.
-constexpr ULONG MODEL_ARROWS = 0x01;       // the control takes the arrow keys
-constexpr ULONG MODEL_FOCUSOK = 0x02;      // the control can take the focus
-constexpr ULONG MODEL_INITMSG = 0x10;      // send VBM_INITIALIZE
-constexpr ULONG MODEL_LOADMSG = 0x20;      // send VBM_LOADED
+constexpr ULONG MODEL_ARROWS = 0x01;     // the control takes the arrow keys
+constexpr ULONG MODEL_FOCUSOK = 0x02;    // the control can take the focus
+constexpr ULONG MODEL_INITMSG = 0x10;    // send VBM_INITIALIZE
+constexpr ULONG MODEL_LOADMSG = 0x20;    // send VBM_LOADED
 constexpr ULONG MODEL_DESIGNMOUSE = 0x40;  // mouse input reaches the control at design time
 
 // Property data types (the low byte of the flags).
@@ -74,23 +72,21 @@ constexpr ULONG DT_REAL = 7;
 constexpr ULONG PF_DATATYPE = 0xFF;
 
 // Property flags.
-constexpr ULONG PF_SETDATA = 0x00000200;   // the host writes the record field
-constexpr ULONG PF_SETMSG = 0x00000400;    // set through VBM_SETPROPERTY
-constexpr ULONG PF_NOSHOW = 0x00000800;    // hidden from the property window
-constexpr ULONG PF_GETDATA = 0x00002000;   // the host reads the record field
-constexpr ULONG PF_GETMSG = 0x00004000;    // read through VBM_GETPROPERTY
-constexpr ULONG PF_SETCHECK = 0x00008000;  // VBM_CHECKPROPERTY before setting
-constexpr ULONG PF_SAVEDATA = 0x00010000;  // saved with the form
-constexpr ULONG PF_DEFVAL = 0x00400000;    // has a default value
+constexpr ULONG PF_SETDATA = 0x00000200;     // the host writes the record field
+constexpr ULONG PF_SETMSG = 0x00000400;      // set through VBM_SETPROPERTY
+constexpr ULONG PF_NOSHOW = 0x00000800;      // hidden from the property window
+constexpr ULONG PF_GETDATA = 0x00002000;     // the host reads the record field
+constexpr ULONG PF_GETMSG = 0x00004000;      // read through VBM_GETPROPERTY
+constexpr ULONG PF_SETCHECK = 0x00008000;    // VBM_CHECKPROPERTY before setting
+constexpr ULONG PF_SAVEDATA = 0x00010000;    // saved with the form
+constexpr ULONG PF_DEFVAL = 0x00400000;      // has a default value
 
 // Event parameter types.
 constexpr USHORT ET_I2 = 1;     // 16-bit integer, by reference
 constexpr USHORT ET_HLSTR = 6;  // host counted string, by reference
 
 // Standard properties and events: a list entry holds the complement of the number.
-constexpr uint16_t StdEntry(uint16_t number) {
-  return static_cast<uint16_t>(~number);
-}
+constexpr uint16_t StdEntry(uint16_t number) { return static_cast<uint16_t>(~number); }
 
 enum StdProperty : uint16_t {
   kStdCtlName = 0,
@@ -151,7 +147,7 @@ enum StdEvent : uint16_t {
 // A custom property. Near pointers point into the data segment that holds the record.
 struct PROPINFO {
   NPVOID name;
-  ULONG flags;    // data type in the low byte, PF_ bits above
+  ULONG flags;  // data type in the low byte, PF_ bits above
   USHORT offset;  // of the field in the control's record
   BYTE dataInfo;
   LONG defaultValue;
@@ -172,9 +168,9 @@ struct EVENTINFO {
 // The control model. A version 1 model ends before valueProperty, a version 2 model before
 // controlVersion.
 struct MODEL {
-  USHORT version;   // the host version the model is written for
-  ULONG flags;      // MODEL_ bits
-  FARPROC ctlProc;  // the control procedure
+  USHORT version;  // the host version the model is written for
+  ULONG flags;     // MODEL_ bits
+  FARPROC ctlProc; // the control procedure
   USHORT classStyle;
   ULONG windowStyle;
   USHORT extraBytes;  // size of the control's record
@@ -182,8 +178,8 @@ struct MODEL {
   NPVOID defaultName;
   NPVOID className;
   NPVOID parentClassName;  // 0 for none
-  NPVOID propertyList;     // 16-bit entries in index order: a PROPINFO, or StdEntry(n); 0 ends it
-  NPVOID eventList;        // likewise with EVENTINFO
+  NPVOID propertyList;  // 16-bit entries in index order: a PROPINFO, or StdEntry(n); 0 ends it
+  NPVOID eventList;     // likewise with EVENTINFO
   BYTE defaultProperty;
   BYTE defaultEvent;
   BYTE valueProperty;
