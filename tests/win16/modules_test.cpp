@@ -116,8 +116,14 @@ TEST_F(Win16Modules, UnloadFreesWhatTheModuleStillHeld) {
       h, FindResource(h, MAKEINTRESOURCE(w16test::kBitmapId), MAKEINTRESOURCE(RT_BITMAP))));
   EXPECT_EQ(win16::LiveCount("cursors"), 1);
   EXPECT_EQ(win16::LiveCount("global blocks"), 1);
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hInstance = h;
+  wc.lpszClassName = "ModuleClass";
+  ASSERT_TRUE(RegisterClass(&wc));
   FreeLibrary(h);
   // The fixture checks that cursors, blocks and selectors are all gone.
+  EXPECT_FALSE(GetClassInfo(h, "ModuleClass", &wc)) << "its class left with its code";
 }
 
 }  // namespace

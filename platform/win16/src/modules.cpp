@@ -16,6 +16,7 @@
 #include "selectors.h"
 #include "win16/kernel.h"
 #include "win16/live_objects.h"
+#include "windows.h"
 
 namespace win16 {
 namespace {
@@ -74,6 +75,7 @@ void Unload(HINSTANCE h) {
   std::unique_ptr<Module> m = Modules().Remove(h);
   if (!m) return;
   DestroyModuleCursors(h);
+  UnregisterModuleClasses(h);
   FreeModuleResources(*m);
   for (WORD sel : m->codeSelectors) {
     if (sel != 0) FreeSelector(sel, SelectorOwner::ModuleCode);

@@ -44,6 +44,13 @@ WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
   return nullptr;
 }
 
+void UnregisterModuleClasses(HINSTANCE instance) {
+  auto& classes = Classes();
+  std::erase_if(classes, [instance](const std::unique_ptr<WindowClass>& c) {
+    return c->wc.hInstance == instance && c->windows == 0;
+  });
+}
+
 }  // namespace win16
 
 BOOL RegisterClass(const WNDCLASS* wc) {

@@ -36,6 +36,10 @@ Window* FindWindow(HWND hwnd);
 // The class that CreateWindow and GetClassInfo find: the instance's own, else a global one.
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
 
+// Unregisters the classes a module registered whose windows are all gone; for FreeLibrary,
+// since their window procedures leave with the module's code.
+void UnregisterModuleClasses(HINSTANCE instance);
+
 // What a window's destruction takes with it elsewhere in USER.
 void PurgeWindowMessages(HWND hwnd);
 void KillWindowTimers(HWND hwnd);
