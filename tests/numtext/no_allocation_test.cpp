@@ -1,0 +1,65 @@
+// The text operations run in fixed buffers: none of them allocates, whatever the text. This
+// program counts the allocations made through operator new and malloc's C++ face while an
+// operation runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "control/realinputdata.h"
+#include "numtext/decimal_printer.h"
+#include "numtext/display_format.h"
+#include "numtext/display_number.h"
+#include "numtext/single_range.h"
+
+namespace {
+int g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+TEST(NumtextNoAllocation, FormattingAndParsingUseOnlyTheirBuffers) {
+  const std::string texts[] = {
+      "",
+      "($1,234.50)",
+      "1.005",
+      "-0.001",
+      std::string(1024, '9'),               // beyond the range of a double
+      "0." + std::string(1000, '0') + "1",  // below it
+      "1234567890123456.5",                 // a tie at the 16th digit
+      std::string(500, '1') + "." + std::string(523, '2'),
+  };
+  DisplayFormat money{};
+  money.decimal = '.';
+  money.thousands = ',';
+  money.money = true;
+  money.decimals = 6;
+  money.group = true;
+  money.symbol[0] = '$';
+  char work[kTextBufferSize];
+  char out[kTextBufferSize];
+  char printed[kPrintedNumberCapacity + 1];
+  for (const std::string& text : texts) {
+    const int before = g_allocations;
+    FormatNumberText(text.c_str(), money, work, out);
+    const double v = ReadDisplayNumber(text.c_str(), '.', work);
+    SingleWithinLimits(v, 3.3e38f, -1.1e38f);
+    PrintFixed(v, 6, printed);
+    EXPECT_EQ(g_allocations, before) << text.substr(0, 40);
+  }
+}
+
+}  // namespace
