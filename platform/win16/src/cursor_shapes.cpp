@@ -39,7 +39,21 @@ bool IsLight(const BYTE* rgbQuad) {
 
 }  // namespace
 
-bool ParseCursorFile(const BYTE* data, DWORD size, CursorShape* shape) {
+namespace {
+
+// Where the parts of a cursor file's first image lie, checked against the file's size.
+struct CursorImage {
+  const BYTE* entry = nullptr;  // its directory entry, with the hot spot
+  const BYTE* dib = nullptr;
+  LONG width = 0;
+  LONG height = 0;  // half the DIB's doubled height
+  size_t stride = 0;
+  size_t xorAt = 0;  // from the start of the DIB
+  size_t andAt = 0;
+  bool light[2] = {false, false};  // which palette entries show white
+};
+
+bool LocateImage(const BYTE* data, DWORD size, CursorImage* image) {
   if (data == nullptr || size < kDirectorySize + kEntrySize) return false;
   if (Word(data) != 0 || Word(data + 2) != kCursorDirectoryType || Word(data + 4) == 0) {
     return false;
@@ -52,38 +66,47 @@ bool ParseCursorFile(const BYTE* data, DWORD size, CursorShape* shape) {
   DWORD headerSize = Dword(dib);
   auto width = static_cast<LONG>(Dword(dib + 4));
   auto doubledHeight = static_cast<LONG>(Dword(dib + 8));
-  WORD bitCount = Word(dib + 14);
-  DWORD compression = Dword(dib + 16);
-  DWORD colorsUsed = Dword(dib + 32);
-  if (headerSize < kInfoHeaderSize || bitCount != 1 || compression != 0) return false;
-  if (width <= 0 || width > kMaxSide || width % 8 != 0) return false;
+  DWORD colors = Dword(dib + 32) == 0 ? 2 : Dword(dib + 32);
+  if (headerSize < kInfoHeaderSize || Word(dib + 14) != 1 || Dword(dib + 16) != 0) return false;
+  if (width <= 0 || width > kMaxSide || width % 8 != 0 || colors > 2) return false;
   if (doubledHeight <= 0 || doubledHeight % 2 != 0 || doubledHeight / 2 > kMaxSide) return false;
-  LONG height = doubledHeight / 2;
-  DWORD colors = colorsUsed == 0 ? 2 : colorsUsed;
-  if (colors > 2) return false;
-  size_t stride = static_cast<size_t>((width + 31) / 32 * 4);
-  size_t paletteAt = headerSize;
-  size_t xorAt = paletteAt + colors * 4;
-  size_t andAt = xorAt + stride * static_cast<size_t>(height);
-  if (andAt + stride * static_cast<size_t>(height) > imageSize) return false;
+  image->entry = entry;
+  image->dib = dib;
+  image->width = width;
+  image->height = doubledHeight / 2;
+  image->stride = static_cast<size_t>((width + 31) / 32 * 4);
+  image->xorAt = headerSize + colors * 4;
+  image->andAt = image->xorAt + image->stride * static_cast<size_t>(image->height);
+  if (image->andAt + image->stride * static_cast<size_t>(image->height) > imageSize) return false;
+  image->light[0] = IsLight(dib + headerSize);
+  image->light[1] = colors > 1 && IsLight(dib + headerSize + 4);
+  return true;
+}
 
-  const BYTE* palette = dib + paletteAt;
-  bool light[2] = {IsLight(palette), colors > 1 && IsLight(palette + 4)};
-  std::memset(shape, 0, sizeof *shape);
-  shape->width = static_cast<SHORT>(width);
-  shape->height = static_cast<SHORT>(height);
-  shape->hotX = static_cast<SHORT>(Word(entry + 4));
-  shape->hotY = static_cast<SHORT>(Word(entry + 6));
-  size_t rowBytes = static_cast<size_t>(width / 8);
-  for (LONG y = 0; y < height; ++y) {
-    size_t fileRow = static_cast<size_t>(height - 1 - y);  // the file keeps rows bottom-up
-    const BYTE* xorRow = dib + xorAt + fileRow * stride;
-    const BYTE* andRow = dib + andAt + fileRow * stride;
+// The masks turned top-down; XOR bits say white through the image's own palette.
+void CopyMasks(const CursorImage& image, CursorShape* shape) {
+  size_t rowBytes = static_cast<size_t>(image.width / 8);
+  for (LONG y = 0; y < image.height; ++y) {
+    size_t fileRow = static_cast<size_t>(image.height - 1 - y);  // the file keeps rows bottom-up
+    const BYTE* xorRow = image.dib + image.xorAt + fileRow * image.stride;
+    const BYTE* andRow = image.dib + image.andAt + fileRow * image.stride;
     BYTE* outXor = shape->xorMask + static_cast<size_t>(y) * rowBytes;
-    BYTE* outAnd = shape->andMask + static_cast<size_t>(y) * rowBytes;
-    std::memcpy(outAnd, andRow, rowBytes);
-    for (LONG x = 0; x < width; ++x) SetBit(outXor, x, light[Bit(xorRow, x) ? 1 : 0]);
+    std::memcpy(shape->andMask + static_cast<size_t>(y) * rowBytes, andRow, rowBytes);
+    for (LONG x = 0; x < image.width; ++x) SetBit(outXor, x, image.light[Bit(xorRow, x) ? 1 : 0]);
   }
+}
+
+}  // namespace
+
+bool ParseCursorFile(const BYTE* data, DWORD size, CursorShape* shape) {
+  CursorImage image;
+  if (!LocateImage(data, size, &image)) return false;
+  std::memset(shape, 0, sizeof *shape);
+  shape->width = static_cast<SHORT>(image.width);
+  shape->height = static_cast<SHORT>(image.height);
+  shape->hotX = static_cast<SHORT>(Word(image.entry + 4));
+  shape->hotY = static_cast<SHORT>(Word(image.entry + 6));
+  CopyMasks(image, shape);
   return true;
 }
 

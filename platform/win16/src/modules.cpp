@@ -102,6 +102,35 @@ bool ApplyFixups(Module& m) {
   return true;
 }
 
+// Gives an opened module its instance handle; 0 (and the module closed) when none is left.
+HINSTANCE Register(std::string path, void* library, const ModuleTable* table) {
+  auto module = std::make_unique<Module>();
+  module->path = std::move(path);
+  module->library = library;
+  module->table = table;
+  module->usage = 1;
+  module->codeSelectors.assign(table->entryCount, 0);
+  module->resources.assign(table->resourceCount, LoadedResource{});
+  HINSTANCE h = Modules().Add(std::move(module));
+  if (h == 0) {
+    dlclose(library);
+    return 0;
+  }
+  gModules.Add();
+  return h;
+}
+
+// What the start-up routine may rely on: its data segment's selector and resolved fixups.
+bool Prepare(Module& m) {
+  const ModuleTable& t = *m.table;
+  if (t.dataSegment != nullptr) {
+    m.dataSelector =
+        AllocSelector(t.dataSegment, t.dataSize - 1u, SegmentKind::Data, SelectorOwner::ModuleData);
+    if (m.dataSelector == 0) return false;
+  }
+  return ApplyFixups(m);
+}
+
 bool TableIsSound(const ModuleTable* t) {
   if (t == nullptr || t->magic != kModuleMagic) return false;
   if (t->entryCount != 0 && t->entries == nullptr) return false;
@@ -161,26 +190,10 @@ HINSTANCE LoadLibrary(LPCSTR path) {
     dlclose(library);
     return kLoadInvalidModule;
   }
-  auto module = std::make_unique<Module>();
-  module->path = resolved;
-  module->library = library;
-  module->table = table;
-  module->usage = 1;
-  module->codeSelectors.assign(table->entryCount, 0);
-  module->resources.assign(table->resourceCount, LoadedResource{});
-  Module* m = module.get();
-  HINSTANCE h = Modules().Add(std::move(module));
-  if (h == 0) {
-    dlclose(library);
-    return kLoadInvalidModule;
-  }
-  gModules.Add();
-  if (table->dataSegment != nullptr) {
-    m->dataSelector = AllocSelector(table->dataSegment, table->dataSize - 1u, SegmentKind::Data,
-                                    SelectorOwner::ModuleData);
-  }
-  bool ready = (table->dataSegment == nullptr || m->dataSelector != 0) && ApplyFixups(*m);
-  if (!ready || startup(h, m->dataSelector, table->heapSize, "") == 0) {
+  HINSTANCE h = Register(std::move(resolved), library, table);
+  if (h == 0) return kLoadInvalidModule;
+  if (!Prepare(*FindModule(h)) ||
+      startup(h, FindModule(h)->dataSelector, table->heapSize, "") == 0) {
     Unload(h);
     return kLoadInvalidModule;
   }
