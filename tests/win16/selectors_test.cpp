@@ -1,5 +1,7 @@
 // Far pointers: MapLS makes a selector for a native buffer, MapSL maps selector:offset back,
 // and a freed selector maps nothing until it is reused.
+#include <vector>
+
 #include "win16/kernel.h"
 #include "win16_test.h"
 
@@ -50,6 +52,19 @@ TEST_F(Win16Selectors, UnMapLSLeavesSelectorsItDidNotMakeAlone) {
   EXPECT_NE(MapSL(block), nullptr) << "a block's selector belongs to the block";
   GlobalUnlock(h);
   GlobalFree(h);
+}
+
+TEST_F(Win16Selectors, AFullTableRefusesQuietlyAndRecovers) {
+  static char byte;
+  std::vector<FARPTR> made;
+  for (FARPTR p; (p = MapLS(&byte)) != 0;) made.push_back(p);
+  EXPECT_EQ(made.size(), 8191u) << "8192 descriptors, index 0 never used";
+  UnMapLS(made.back());
+  made.pop_back();
+  FARPTR again = MapLS(&byte);
+  EXPECT_NE(again, 0u) << "a freed descriptor serves again";
+  made.push_back(again);
+  for (FARPTR p : made) UnMapLS(p);
 }
 
 TEST_F(Win16Selectors, ManyLiveSelectorsAreDistinct) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "gdi_objects.h"
 #include "handle_table.h"
 #include "win16/gdi.h"
 #include "win16/live_objects.h"
@@ -28,6 +29,12 @@ HandleTable<GdiObject>& Objects() {
 LiveCounter gFonts("fonts");
 
 }  // namespace
+
+const LOGFONT* FindLogicalFont(HFONT font) {
+  const GdiObject* o = Objects().Find(font);
+  return o != nullptr && o->kind == GdiKind::Font ? &o->font : nullptr;
+}
+
 }  // namespace win16
 
 HFONT CreateFontIndirect(const LOGFONT* font) {
