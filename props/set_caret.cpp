@@ -6,6 +6,7 @@
 #include "props/record_access.h"
 #include "props/repaint.h"
 #include "props/set_handlers.h"
+#include "win16/paint.h"
 #include "win16/user.h"
 
 namespace {
