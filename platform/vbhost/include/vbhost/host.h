@@ -21,11 +21,15 @@
 #include "control/host_api.h"
 #include "win16/types.h"
 
+// What libvbhost exports to programs besides the host services.
+#define VBHOST_EXT __attribute__((visibility("default")))
+
 namespace vbhost {
 
 // --- Errors ----------------------------------------------------------------------------------
 // The host's error numbers, as a program sees them. 0 is success.
 constexpr ERR kErrNone = 0;
+constexpr ERR kErrOverflow = 6;
 constexpr ERR kErrTypeMismatch = 13;
 constexpr ERR kErrOutOfMemory = 7;
 constexpr ERR kErrNotAnArray = 343;
@@ -36,9 +40,10 @@ constexpr ERR kErrWriteOnly = 394;
 constexpr ERR kErrNoSuchProperty = 438;
 
 // --- Values ----------------------------------------------------------------------------------
-// A property value or event argument: integers (shorts, longs, booleans as -1/0, colours,
-// enumerations), reals, strings (single-byte Windows-1252 text).
-using Value = std::variant<int32_t, double, std::string>;
+// A property value or event argument: integers (shorts, longs, booleans as -1/0, enumerations,
+// and colours, which read as their unsigned 32-bit value such as 0x80000005), reals, strings
+// (single-byte Windows-1252 text).
+using Value = std::variant<int64_t, double, std::string>;
 
 enum class Mode : USHORT { Design = kModeDesign, Run = kModeRun, Break = kModeBreak };
 
@@ -77,7 +82,7 @@ struct EventView {
 
 // A registered model, decoded by its version: a version 1 model has no valueProperty, a version
 // 1 or 2 model no controlVersion.
-struct ModelView {
+struct VBHOST_EXT ModelView {
   FARPTR farModel = 0;  // where the library keeps it
   HANDLE module = 0;    // the instance handle it was registered with
   USHORT version = 0;
@@ -110,11 +115,11 @@ struct ModelInfoView {
 
 // Decodes the model at a far pointer without registering it; false (with a reason) when it is
 // not readable.
-bool DecodeModel(FARPTR lpModel, ModelView* out, std::string* error);
+VBHOST_EXT bool DecodeModel(FARPTR lpModel, ModelView* out, std::string* error);
 
 // The name of a standard property or event by the host's standard number ("" when unknown).
-std::string_view StdPropertyName(USHORT number);
-std::string_view StdEventName(USHORT number);
+VBHOST_EXT std::string_view StdPropertyName(USHORT number);
+VBHOST_EXT std::string_view StdEventName(USHORT number);
 
 // --- Events ----------------------------------------------------------------------------------
 // One argument of a fired event; a handler may change `value` and, for a by-reference argument,
@@ -122,10 +127,10 @@ std::string_view StdEventName(USHORT number);
 struct EventArg {
   std::string name;  // as declared: "Cancel", "KeyAscii"
   USHORT type = 0;   // ET_I2 or ET_HLSTR
-  Value value;       // int32_t for ET_I2 (16-bit range), std::string for ET_HLSTR
+  Value value;       // int64_t for ET_I2 (16-bit range), std::string for ET_HLSTR
 };
 
-struct FiredEvent {
+struct VBHOST_EXT FiredEvent {
   HCTL hctl = 0;
   std::string control;  // the control's name ("Amount")
   USHORT index = 0;     // in the model's event list
@@ -172,7 +177,7 @@ struct LiveCount {
 };
 
 // --- The host --------------------------------------------------------------------------------
-class Host {
+class VBHOST_EXT Host {
  public:
   Host();
   ~Host();

@@ -1,0 +1,157 @@
+// Making a control as the host loads a saved form, and destroying it.
+#include <algorithm>
+
+#include "host_state.h"
+#include "win16/kernel.h"
+#include "win16/user.h"
+
+namespace vbhost {
+namespace {
+
+// The size of a control whose saved properties give none.
+constexpr SHORT kDefaultWidth = 100;
+constexpr SHORT kDefaultHeight = 25;
+
+void Fail(std::string* error, std::string reason) {
+  if (error != nullptr) *error = std::move(reason);
+}
+
+struct SavedAt {
+  USHORT index;
+  const Value* value;
+};
+
+// Left, Top, Width and Height make the window's rectangle; every other saved property is
+// applied afterwards, in property-index order. False with a reason for a name the model lacks.
+bool SortSaved(const ModelView& model, const std::vector<SavedProperty>& saved, RECT* rect,
+               std::vector<SavedAt>* rest, std::string* error) {
+  SHORT x = 0, y = 0, w = kDefaultWidth, h = kDefaultHeight;
+  for (const SavedProperty& sp : saved) {
+    const PropertyView* p = model.FindProperty(sp.name);
+    if (p == nullptr) {
+      Fail(error, "the class " + model.className + " has no property " + sp.name);
+      return false;
+    }
+    SHORT* edge = nullptr;
+    if (p->standard) {
+      edge = p->stdNumber == kStdLeft     ? &x
+             : p->stdNumber == kStdTop    ? &y
+             : p->stdNumber == kStdWidth  ? &w
+             : p->stdNumber == kStdHeight ? &h
+                                          : nullptr;
+    }
+    if (edge == nullptr) {
+      rest->push_back(SavedAt{p->index, &sp.value});
+      continue;
+    }
+    const auto* i = std::get_if<int64_t>(&sp.value);
+    const auto* d = std::get_if<double>(&sp.value);
+    double v = i != nullptr ? static_cast<double>(*i) : d != nullptr ? *d : -1e9;
+    if (v < -32768 || v > 32767 || (edge != &x && edge != &y && v < 0)) {
+      Fail(error, "the saved " + sp.name + " is no position in pixels");
+      return false;
+    }
+    *edge = static_cast<SHORT>(v);
+  }
+  std::stable_sort(rest->begin(), rest->end(),
+                   [](const SavedAt& a, const SavedAt& b) { return a.index < b.index; });
+  *rect = RECT{x, y, static_cast<SHORT>(x + w), static_cast<SHORT>(y + h)};
+  return true;
+}
+
+Control* NewControl(Host::State& s, RegisteredModel& model, HWND form, std::string_view name) {
+  HGLOBAL record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, model.view.extraBytes);
+  if (record == 0) return nullptr;
+  auto c = std::make_unique<Control>();
+  c->hctl = s.nextHctl++;
+  c->name = std::string(name);
+  c->model = &model;
+  c->form = form;
+  c->record = record;
+  // selector:0 of the record, which stays unlocked so that it can move.
+  c->recordFar = GlobalLock(record);
+  GlobalUnlock(record);
+  c->handlers.resize(model.view.events.size());
+  Control* made = c.get();
+  s.controls[made->hctl] = std::move(c);
+  s.forms[form].controls.push_back(made->hctl);
+  ++model.liveControls;
+  return made;
+}
+
+bool CreateControlWindow(Host::State& s, HCTL hctl, const RECT& r) {
+  Control* c = s.Find(hctl);
+  const ModelView& v = c->model->view;
+  // Controls start visible, as the host shows a loaded form; a saved Visible of False hides it.
+  HWND hwnd =
+      CreateWindow(v.className.c_str(), "", v.windowStyle | WS_CHILD | WS_VISIBLE, r.left, r.top,
+                   static_cast<SHORT>(r.right - r.left), static_cast<SHORT>(r.bottom - r.top),
+                   c->form, s.nextChildId++, v.module, hctl);
+  return hwnd != 0 && s.Find(hctl) != nullptr;
+}
+
+bool StillThere(Host::State& s, HCTL hctl) {
+  const Control* c = s.Find(hctl);
+  return c != nullptr && IsWindow(c->hwnd);
+}
+
+}  // namespace
+
+HCTL Host::AddControl(HWND form, std::string_view className, std::string_view name,
+                      const std::vector<SavedProperty>& saved, std::string* error) {
+  State& s = *state_;
+  if (s.forms.count(form) == 0) return Fail(error, "no such form"), 0;
+  RegisteredModel* model = nullptr;
+  for (auto& m : s.models) {
+    if (SameName(m->view.className, className)) model = m.get();
+  }
+  if (model == nullptr) return Fail(error, "no control class " + std::string(className)), 0;
+  if (name.empty() || FindControl(name) != 0) {
+    return Fail(error, "the control name \"" + std::string(name) + "\" is empty or in use"), 0;
+  }
+  RECT rect{};
+  std::vector<SavedAt> rest;
+  if (!SortSaved(model->view, saved, &rect, &rest, error)) return 0;
+  Control* c = NewControl(s, *model, form, name);
+  if (c == nullptr) return Fail(error, "no memory for the control's record"), 0;
+  HCTL hctl = c->hctl;
+  if (!CreateControlWindow(s, hctl, rect)) {
+    ReleaseControl(s, hctl);
+    return Fail(error, "the control's window was not created"), 0;
+  }
+  if ((model->view.flags & MODEL_INITMSG) != 0) {
+    DeliverToControl(s, hctl, ControlHwnd(hctl), VBM_INITIALIZE, 0, 0);
+  }
+  for (const SavedAt& sp : rest) {
+    if (!StillThere(s, hctl)) break;
+    ERR err = SetProgramValue(s, hctl, sp.index, *sp.value);
+    if (err != 0) {
+      Fail(error, "the saved property " + model->view.properties[sp.index].name +
+                      " was refused with error " + std::to_string(err));
+      DestroyControl(hctl);
+      return 0;
+    }
+  }
+  if (StillThere(s, hctl) && (model->view.flags & MODEL_LOADMSG) != 0) {
+    DeliverToControl(s, hctl, ControlHwnd(hctl), VBM_LOADED, 0, 0);
+  }
+  if (StillThere(s, hctl)) DeliverToControl(s, hctl, ControlHwnd(hctl), VBM_CREATED, 0, 0);
+  if (!StillThere(s, hctl)) {
+    DestroyControl(hctl);
+    return Fail(error, "the control destroyed itself while it was made"), 0;
+  }
+  return hctl;
+}
+
+void Host::DestroyControl(HCTL hctl) {
+  State& s = *state_;
+  Control* c = s.Find(hctl);
+  if (c == nullptr) return;
+  // The window's WM_NCDESTROY releases the record; a control without a window goes at once.
+  if (c->hwnd != 0 && IsWindow(c->hwnd)) {
+    DestroyWindow(c->hwnd);
+  }
+  ReleaseControl(s, hctl);
+}
+
+}  // namespace vbhost

@@ -1,0 +1,183 @@
+// The host's inner state: registered models, libraries, forms and controls, and the hooks a
+// program bound. Everything here belongs to the one Host of the process; the host services
+// reach it through Host::Current().
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "control/host_api.h"
+#include "vbhost/host.h"
+
+namespace vbhost {
+
+// A model the host accepted, with the control procedure it reaches through the model.
+struct RegisteredModel {
+  ModelView view;
+  CTLPROC proc = nullptr;
+  HINSTANCE library = 0;  // the library that was loading when it registered
+  int liveControls = 0;
+};
+
+// The standard properties that the host keeps for a control itself.
+struct StdValues {
+  LONG backColor = 0x80000005;  // the window colour
+  LONG foreColor = 0x80000008;  // the window text colour
+  std::string tag;
+  SHORT tabIndex = 0;
+  SHORT tabStop = kHostTrue;
+  SHORT mousePointer = 0;
+  SHORT dragMode = 0;
+  LONG dragIcon = 0;
+  LONG helpContextID = 0;
+  SHORT linkMode = 0;
+  std::string linkItem;
+  std::string linkTopic;
+  SHORT linkTimeout = 50;
+  std::string dataField;
+  std::string dataSource;
+  std::string fontName = "MS Sans Serif";
+  float fontSize = 8.25f;
+  SHORT fontBold = kHostTrue;
+  SHORT fontItalic = kHostFalse;
+  SHORT fontStrikethru = kHostFalse;
+  SHORT fontUnderline = kHostFalse;
+  HFONT font = 0;  // the font last sent with WM_SETFONT; the host owns it
+};
+
+struct Control {
+  HCTL hctl = 0;
+  std::string name;
+  RegisteredModel* model = nullptr;
+  HWND form = 0;
+  HWND hwnd = 0;         // 0 until WM_NCCREATE, and again after WM_NCDESTROY
+  HGLOBAL record = 0;    // movable, unlocked: it moves whenever the host runs
+  FARPTR recordFar = 0;  // selector:0 of the record; the selector survives every move
+  StdValues std;
+  ULONG flags = 0;
+  std::vector<ControlFlagsCall> flagsCalls;
+  int32_t linkAdvises = 0;
+  bool leftPressed = false;            // a left button went down on the control and has not come up
+  std::vector<EventHandler> handlers;  // by event index
+};
+
+struct Form {
+  HWND hwnd = 0;
+  std::vector<HCTL> controls;  // in creation order
+};
+
+struct Host::State {
+  USHORT version = kHostVersion3;
+  bool versionFixed = false;
+  Mode mode = Mode::Run;
+  bool strict = true;
+
+  std::vector<std::unique_ptr<RegisteredModel>> models;
+  std::vector<HINSTANCE> libraries;  // loaded, in order
+  HINSTANCE loadingLibrary = 0;      // the library whose VBINITCC is running
+  bool formClassRegistered = false;
+
+  std::map<HCTL, std::unique_ptr<Control>> controls;
+  std::map<HWND, HCTL> controlByWindow;
+  std::map<HWND, Form> forms;
+  HCTL nextHctl = 0x00010001;
+  WORD nextChildId = 1;
+
+  EventHandler sink;
+  TraceHook trace;
+
+  // Live host strings, so that a handle that names none is refused rather than freed.
+  std::set<HSZ> hszs;
+  std::map<HLSTR, USHORT> hlstrs;  // and each one's length
+
+  Control* Find(HCTL hctl) {
+    auto it = controls.find(hctl);
+    return it == controls.end() ? nullptr : it->second.get();
+  }
+  const Control* Find(HCTL hctl) const {
+    auto it = controls.find(hctl);
+    return it == controls.end() ? nullptr : it->second.get();
+  }
+  Control* FindByWindow(HWND hwnd) {
+    auto it = controlByWindow.find(hwnd);
+    return it == controlByWindow.end() ? nullptr : Find(it->second);
+  }
+};
+
+// The state of the host in this process, or nullptr when there is none.
+Host::State* CurrentState();
+
+// --- Shared steps, each in the file of its concern -------------------------------------------
+// strict_moves.cpp: in strict mode, every live record to new memory.
+void MoveRecordsIfStrict(Host::State& s);
+
+// deliver.cpp: a message to the control procedure, after the strict moves and the trace.
+LONG DeliverToControl(Host::State& s, HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG lp);
+
+// host_window.cpp: the window procedure of every control class and of forms.
+LRESULT ControlWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+bool RegisterFormClass(Host::State& s);
+void UnregisterFormClass(Host::State& s);
+extern const char kFormClassName[];
+// Frees what the host keeps for a control whose window is gone: record, font, bookkeeping.
+void ReleaseControl(Host::State& s, HCTL hctl);
+
+// property_set.cpp / property_get.cpp: the machinery, with the value as the control sees it
+// (strings as far pointers, reals as IEEE bits).
+// A string property reads as a new HSZ that belongs to the caller; 16-bit types sign-extended.
+ERR SetPropertyRaw(Host::State& s, HCTL hctl, USHORT index, LONG value);
+ERR GetPropertyRaw(Host::State& s, HCTL hctl, USHORT index, LONG* value);
+
+// program_values.cpp: a program's value through the machinery, converted to and from the
+// 32-bit form of the property's type (13 for a text that is no number, 6 for overflow).
+ERR SetProgramValue(Host::State& s, HCTL hctl, USHORT index, const Value& value);
+ERR GetProgramValue(Host::State& s, HCTL hctl, USHORT index, Value* value);
+// The data type of a model's property, standard or custom; 0 when it has none.
+BYTE PropertyType(const PropertyView& p);
+
+// std_properties.cpp: the default processing of the property messages for standard indices.
+ERR ApplyStdProperty(Host::State& s, Control& c, USHORT number, LONG value);
+ERR ReadStdProperty(Host::State& s, Control& c, USHORT number, LONG* slot);
+// The data type, highest value and access of a standard property.
+struct StdPropertyInfo {
+  USHORT number;
+  const char* name;
+  BYTE dataType;
+  BYTE enumMax;  // for DT_ENUM
+  bool readOnly;
+};
+const StdPropertyInfo* FindStdProperty(USHORT number);
+
+// fire_event.cpp: an event by index with its parameter block (4 bytes a parameter, in the
+// reverse order of declaration); 0 when it ran. The events that the host raises itself pass
+// 16-bit by-reference arguments; `args` receive what the handlers left in them.
+ERR FireEventBlock(Host::State& s, HCTL hctl, USHORT index, FARPTR lpParams);
+ERR FireStdEvent(Host::State& s, HCTL hctl, USHORT stdNumber, SHORT* args, int argCount);
+// The event index of a standard event in the control's model, or -1.
+int StdEventIndex(const Control& c, USHORT stdNumber);
+
+// record_fields.cpp: a record field of a property's type.
+void WriteRecordField(const Control& c, USHORT offset, BYTE dataType, LONG value);
+LONG ReadRecordField(const Control& c, USHORT offset, BYTE dataType);
+// The record's native address now; nullptr when it has none.
+BYTE* RecordNow(const Control& c);
+
+// host_strings.cpp: host strings made and read by the host itself.
+HSZ MakeHsz(const std::string& text);
+std::string HszText(HSZ hsz);
+void FreeHsz(HSZ hsz);
+HLSTR MakeHlstr(const std::string& text);
+std::string HlstrText(HLSTR hlstr);
+bool ReplaceHlstr(HLSTR hlstr, const std::string& text);
+void FreeHlstr(HLSTR hlstr);
+
+// Names of classes, properties, events and controls compare without regard to case.
+bool SameName(std::string_view a, std::string_view b);
+
+// Text of a far pointer to a NUL-terminated string; "" for null.
+std::string FarText(FARPTR p);
+
+}  // namespace vbhost
