@@ -2,6 +2,7 @@
 // it, screenshots. Nothing here exists on a real Windows; the host, the demo and tests use it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct CaretState {
   bool on = false;  // shown and in the visible phase of the blink now
 };
 WIN16_EXT CaretState GetCaretState();
+
+// Frees whatever the clipboard holds and closes it: the fresh start of a test or a program.
+WIN16_EXT void ClearClipboard();
 
 // A COLORREF, or a system colour when its top bit is set (the index in the low byte), as a
 // surface pixel 0x00RRGGBB.

@@ -63,7 +63,7 @@ WIN16_API void UpdateWindow(HWND hwnd);
 
 // --- The caret -------------------------------------------------------------------------------
 // One caret for the system. A bitmap of 0 makes a solid caret of width by height (0 taking the
-// system's border width or the font's height), 1 a grey one; another bitmap gives the caret
+// window border's width, one pixel), 1 a grey one; another bitmap gives the caret
 // its shape and size, and its pixels are XORed over the window. The caret starts hidden.
 WIN16_API void CreateCaret(HWND hwnd, HBITMAP bitmap, INT width, INT height);
 WIN16_API void DestroyCaret();

@@ -1,0 +1,177 @@
+// Device contexts of windows. A context names its window, not a place: where it draws is found
+// at each call, so a context stays right while its window moves. Released contexts are kept
+// for reuse, so that a window drawn again and again allocates nothing.
+#include <memory>
+#include <vector>
+
+#include "../src/handle_table.h"
+#include "gdi_state.h"
+#include "win16/live_objects.h"
+#include "win16/paint.h"
+#include "win16/user.h"
+
+namespace win16 {
+namespace {
+
+constexpr WORD kFirstDc = 0x2000;
+constexpr WORD kDcStep = 2;
+
+HandleTable<DeviceContext>& Dcs() {
+  static HandleTable<DeviceContext> dcs(kFirstDc, kDcStep);
+  return dcs;
+}
+
+std::vector<std::unique_ptr<DeviceContext>>& Spares() {
+  static std::vector<std::unique_ptr<DeviceContext>> spares;
+  return spares;
+}
+
+LiveCounter gDcs("device contexts");
+
+bool IsFont(HGDIOBJ object) {
+  return GetObject(object, 0, nullptr) == static_cast<INT>(sizeof(LOGFONT));
+}
+
+}  // namespace
+
+DeviceContext* FindDc(HDC hdc) {
+  return Dcs().Find(hdc);
+}
+
+HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip) {
+  if (!IsWindow(hwnd)) return 0;
+  std::unique_ptr<DeviceContext> dc;
+  if (!Spares().empty()) {
+    dc = std::move(Spares().back());
+    Spares().pop_back();
+  } else {
+    dc = std::make_unique<DeviceContext>();
+  }
+  *dc = DeviceContext{};
+  dc->hwnd = hwnd;
+  dc->forPaint = forPaint;
+  dc->paintClip = paintClip;
+  dc->pen = GetStockObject(BLACK_PEN);
+  dc->brush = GetStockObject(WHITE_BRUSH);
+  dc->font = GetStockObject(SYSTEM_FONT);
+  dc->textColor = RGB(0, 0, 0);
+  dc->bkColor = RGB(255, 255, 255);
+  HDC h = Dcs().Add(std::move(dc));
+  if (h != 0) gDcs.Add();
+  return h;
+}
+
+void FreeDc(HDC hdc) {
+  std::unique_ptr<DeviceContext> dc = Dcs().Remove(hdc);
+  if (!dc) return;
+  gDcs.Remove();
+  Spares().push_back(std::move(dc));
+}
+
+bool TargetOf(const DeviceContext& dc, DrawTarget* target) {
+  Placement place;
+  if (!PlaceWindow(dc.hwnd, &place)) return false;
+  Surface* surface = SurfaceOf(place.top);
+  if (surface == nullptr) return false;
+  target->surface = surface;
+  target->originX = place.originX;
+  target->originY = place.originY;
+  PixelRect clip = Intersect(place.visible, PixelRect{0, 0, surface->width, surface->height});
+  if (dc.forPaint) {
+    const RECT& r = dc.paintClip;
+    clip = Intersect(clip, PixelRect{r.left + place.originX, r.top + place.originY,
+                                     r.right + place.originX, r.bottom + place.originY});
+  }
+  target->clip = clip;
+  return !clip.empty();
+}
+
+PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom) {
+  return Intersect(
+      t.clip, PixelRect{left + t.originX, top + t.originY, right + t.originX, bottom + t.originY});
+}
+
+void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint32_t* row = s.pixels.data() + static_cast<size_t>(y) * s.width;
+    for (int x = r.left; x < r.right; ++x) row[x] = pixel;
+  }
+}
+
+void XorPixels(Surface& s, const PixelRect& r, uint32_t mask) {
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint32_t* row = s.pixels.data() + static_cast<size_t>(y) * s.width;
+    for (int x = r.left; x < r.right; ++x) row[x] ^= mask;
+  }
+}
+
+}  // namespace win16
+
+HDC GetDC(HWND hwnd) {
+  return win16::MakeDc(hwnd, false, RECT{});
+}
+
+INT ReleaseDC(HWND hwnd, HDC hdc) {
+  const win16::DeviceContext* dc = win16::FindDc(hdc);
+  // A paint context is EndPaint's to release.
+  if (dc == nullptr || dc->forPaint || (hwnd != 0 && dc->hwnd != hwnd)) return 0;
+  win16::FreeDc(hdc);
+  return 1;
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+  using namespace win16;
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || object == 0) return 0;
+  HGDIOBJ* slot = nullptr;
+  if (const DisplayObject* o = FindDisplayObject(object)) {
+    if (o->kind == DisplayKind::Pen) slot = &dc->pen;
+    if (o->kind == DisplayKind::Brush) slot = &dc->brush;
+    if (o->kind == DisplayKind::Font) slot = &dc->font;
+  } else if (IsFont(object)) {
+    slot = &dc->font;
+  }
+  if (slot == nullptr) return 0;
+  HGDIOBJ previous = *slot;
+  *slot = object;
+  return previous;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+  win16::DeviceContext* dc = win16::FindDc(hdc);
+  if (dc == nullptr) return 0;
+  COLORREF previous = dc->textColor;
+  dc->textColor = color;
+  return previous;
+}
+
+COLORREF GetTextColor(HDC hdc) {
+  const win16::DeviceContext* dc = win16::FindDc(hdc);
+  return dc == nullptr ? 0 : dc->textColor;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+  win16::DeviceContext* dc = win16::FindDc(hdc);
+  if (dc == nullptr) return 0;
+  COLORREF previous = dc->bkColor;
+  dc->bkColor = color;
+  return previous;
+}
+
+COLORREF GetBkColor(HDC hdc) {
+  const win16::DeviceContext* dc = win16::FindDc(hdc);
+  return dc == nullptr ? 0 : dc->bkColor;
+}
+
+INT SetBkMode(HDC hdc, INT mode) {
+  win16::DeviceContext* dc = win16::FindDc(hdc);
+  if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  INT previous = dc->bkMode;
+  dc->bkMode = mode;
+  return previous;
+}
+
+INT GetBkMode(HDC hdc) {
+  const win16::DeviceContext* dc = win16::FindDc(hdc);
+  return dc == nullptr ? 0 : dc->bkMode;
+}

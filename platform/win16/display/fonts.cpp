@@ -1,0 +1,207 @@
+// Font realisation. A logical font's face name goes to fontconfig with its weight and slant,
+// and whatever fontconfig matches is used, so a name that is not installed falls back as the
+// system's configuration decides. Height follows Windows: negative for the character (em)
+// height, positive for the cell height, 0 for the system font's cell. Weight and slant that
+// the matched face lacks are made by FreeType's synthesis.
+#include "fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include "gdi_state.h"
+
+namespace win16 {
+
+struct RealFont {
+  LOGFONT key{};
+  FT_Face face = nullptr;
+  bool emboldened = false;
+  bool slanted = false;
+  FontMetrics metrics;
+  std::array<Glyph, 256> glyphs;
+  ~RealFont() {
+    if (face != nullptr) FT_Done_Face(face);
+  }
+};
+
+namespace {
+
+constexpr INT kSystemCellHeight = 16;
+constexpr const char* kDefaultFace = "DejaVu Sans";
+
+// Windows-1252 characters 0x80 to 0x9F; the rest map to the same Unicode code points.
+constexpr uint16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+uint32_t UnicodeOf(BYTE ch) {
+  return ch >= 0x80 && ch < 0xA0 ? kHighControls[ch - 0x80] : ch;
+}
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    FT_Init_FreeType(&l);
+    return l;
+  }();
+  return library;
+}
+
+std::vector<std::unique_ptr<RealFont>>& Cache() {
+  static std::vector<std::unique_ptr<RealFont>> cache;
+  return cache;
+}
+
+bool SameFont(const LOGFONT& a, const LOGFONT& b) {
+  return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
+         std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+struct Match {
+  std::string file;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+};
+
+Match FindFace(const LOGFONT& lf) {
+  Match match;
+  FcPattern* pattern = FcPatternCreate();
+  const char* name = lf.lfFaceName[0] != '\0' ? lf.lfFaceName : kDefaultFace;
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+  const int weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic != 0 ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  if (found != nullptr) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+      match.file = reinterpret_cast<const char*>(file);
+    }
+    FcPatternGetInteger(found, FC_INDEX, 0, &match.index);
+    FcPatternGetInteger(found, FC_WEIGHT, 0, &match.weight);
+    FcPatternGetInteger(found, FC_SLANT, 0, &match.slant);
+    FcPatternDestroy(found);
+  }
+  FcPatternDestroy(pattern);
+  return match;
+}
+
+// The em size in pixels for a Windows height; a cell height covers the face's Windows ascent
+// and descent, as Windows measures its cell.
+FT_UInt EmPixels(FT_Face face, INT height) {
+  if (height < 0) return static_cast<FT_UInt>(-height);
+  const INT cell = height == 0 ? kSystemCellHeight : height;
+  int units = face->ascender - face->descender;
+  if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+    if (os2->usWinAscent + os2->usWinDescent > 0) units = os2->usWinAscent + os2->usWinDescent;
+  }
+  if (units <= 0) return static_cast<FT_UInt>(cell);
+  const double em = static_cast<double>(cell) * face->units_per_EM / units;
+  return static_cast<FT_UInt>(std::lround(em < 1 ? 1 : em));
+}
+
+void Measure(RealFont& f, FT_UInt em) {
+  FontMetrics& m = f.metrics;
+  const FT_Size_Metrics& sm = f.face->size->metrics;
+  m.ascent = static_cast<int>((sm.ascender + 63) >> 6);
+  m.descent = static_cast<int>((-sm.descender + 63) >> 6);
+  m.internalLeading = m.height() - static_cast<int>(em);
+  if (m.internalLeading < 0) m.internalLeading = 0;
+  m.weight = f.key.lfWeight == FW_DONTCARE ? FW_NORMAL : f.key.lfWeight;
+  m.italic = f.key.lfItalic != 0;
+  m.underline = f.key.lfUnderline != 0;
+  m.strikeOut = f.key.lfStrikeOut != 0;
+  // Windows gives the width of "x" as the average for proportional fonts.
+  m.aveWidth = GlyphOf(f, 'x').advance;
+  int widest = 0;
+  for (int ch = 0x20; ch < 0x100; ++ch) {
+    const int advance = GlyphOf(f, static_cast<BYTE>(ch)).advance;
+    if (advance > widest) widest = advance;
+  }
+  m.maxWidth = widest;
+}
+
+std::unique_ptr<RealFont> Load(const LOGFONT& lf) {
+  auto f = std::make_unique<RealFont>();
+  f->key = lf;
+  const Match match = FindFace(lf);
+  if (match.file.empty() ||
+      FT_New_Face(Library(), match.file.c_str(), match.index, &f->face) != 0) {
+    f->face = nullptr;
+    return f;
+  }
+  const FT_UInt em = EmPixels(f->face, lf.lfHeight);
+  FT_Set_Pixel_Sizes(f->face, 0, em);
+  f->emboldened = lf.lfWeight >= FW_BOLD && match.weight < FC_WEIGHT_BOLD;
+  f->slanted = lf.lfItalic != 0 && match.slant == FC_SLANT_ROMAN;
+  Measure(*f, em);
+  return f;
+}
+
+LOGFONT LogicalFontOf(HGDIOBJ font) {
+  LOGFONT lf{};
+  if (GetObject(font, sizeof lf, &lf) == static_cast<INT>(sizeof lf)) return lf;
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
+  return lf;
+}
+
+void Render(RealFont& f, BYTE ch, Glyph& g) {
+  g.ready = true;
+  if (f.face == nullptr) return;
+  const FT_UInt index = FT_Get_Char_Index(f.face, UnicodeOf(ch));
+  if (FT_Load_Glyph(f.face, index, FT_LOAD_TARGET_MONO) != 0) return;
+  FT_GlyphSlot slot = f.face->glyph;
+  if (f.emboldened) FT_GlyphSlot_Embolden(slot);
+  if (f.slanted) FT_GlyphSlot_Oblique(slot);
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
+  g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  g.left = slot->bitmap_left;
+  g.top = slot->bitmap_top;
+  g.width = static_cast<int>(slot->bitmap.width);
+  g.rows = static_cast<int>(slot->bitmap.rows);
+  g.bits.assign(static_cast<size_t>(g.width) * g.rows, 0);
+  for (int y = 0; y < g.rows; ++y) {
+    const unsigned char* row = slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch;
+    for (int x = 0; x < g.width; ++x) {
+      g.bits[static_cast<size_t>(y) * g.width + x] = (row[x / 8] >> (7 - x % 8)) & 1;
+    }
+  }
+}
+
+}  // namespace
+
+RealFont& RealizeFont(HGDIOBJ font) {
+  const LOGFONT lf = LogicalFontOf(font);
+  for (const std::unique_ptr<RealFont>& f : Cache()) {
+    if (SameFont(f->key, lf)) return *f;
+  }
+  Cache().push_back(Load(lf));
+  return *Cache().back();
+}
+
+const FontMetrics& MetricsOf(const RealFont& font) {
+  return font.metrics;
+}
+
+const Glyph& GlyphOf(RealFont& font, BYTE ch) {
+  Glyph& g = font.glyphs[ch];
+  if (!g.ready) Render(font, ch, g);
+  return g;
+}
+
+}  // namespace win16

@@ -1,0 +1,46 @@
+// Fonts as realised for drawing: a face found by fontconfig, loaded by FreeType at the pixel
+// size the logical font asks for, and its 256 Windows-1252 glyphs rendered one bit deep.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "win16/gdi.h"
+
+namespace win16 {
+
+struct Glyph {
+  bool ready = false;
+  int left = 0;  // from the pen position to the bitmap's left column
+  int top = 0;   // from the baseline up to the bitmap's top row
+  int width = 0;
+  int rows = 0;
+  int advance = 0;
+  std::vector<uint8_t> bits;  // rows × width, 1 where the glyph covers the pixel
+};
+
+struct RealFont;
+
+struct FontMetrics {
+  int ascent = 0;
+  int descent = 0;
+  int internalLeading = 0;
+  int aveWidth = 0;
+  int maxWidth = 0;
+  int weight = 0;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  int height() const { return ascent + descent; }
+};
+
+// The realised font behind a font handle: a logical font made by CreateFont, or the stock
+// system font; any other handle gives the system font. Realised fonts are kept for reuse.
+RealFont& RealizeFont(HGDIOBJ font);
+const FontMetrics& MetricsOf(const RealFont& font);
+// The glyph of a Windows-1252 character, rendered at its first use.
+const Glyph& GlyphOf(RealFont& font, BYTE ch);
+
+}  // namespace win16

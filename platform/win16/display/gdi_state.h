@@ -1,0 +1,74 @@
+// GDI's display objects (pens, brushes, bitmaps, the stock font) and device contexts, as the
+// drawing, text and painting files see them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "surfaces.h"
+#include "win16/gdi.h"
+
+namespace win16 {
+
+enum class DisplayKind { Pen, Brush, Bitmap, Font };
+
+struct DisplayObject {
+  DisplayKind kind = DisplayKind::Pen;
+  bool stock = false;
+  bool empty = false;  // a null pen or brush draws nothing
+  COLORREF color = 0;  // pens and brushes
+  INT penStyle = PS_SOLID;
+  INT penWidth = 1;
+  // Bitmaps: 1 or 32 bits a pixel, the pixels as 0x00RRGGBB.
+  int width = 0;
+  int height = 0;
+  BYTE bitsPixel = 0;
+  std::vector<uint32_t> pixels;
+  LOGFONT font{};  // the stock font's description
+};
+
+// The pen, brush, bitmap or stock font behind a handle; nullptr for any other handle.
+DisplayObject* FindDisplayObject(HGDIOBJ handle);
+// What DeleteObject and GetObject do for the display's objects.
+BOOL DeleteDisplayObject(HGDIOBJ handle);
+INT GetDisplayObject(HGDIOBJ handle, INT size, void* buffer);
+
+struct DeviceContext {
+  HWND hwnd = 0;
+  bool forPaint = false;  // made by BeginPaint
+  RECT paintClip{};       // a paint context's update rectangle, client coordinates
+  HGDIOBJ pen = 0;
+  HGDIOBJ brush = 0;
+  HGDIOBJ font = 0;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0;
+  INT bkMode = OPAQUE;
+  int x = 0;  // the current position
+  int y = 0;
+};
+
+DeviceContext* FindDc(HDC hdc);
+// A context for a window; 0 when the window does not exist.
+HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip);
+void FreeDc(HDC hdc);
+
+// Where a context's drawing lands: the surface, the client origin on it and the clip, all in
+// surface pixels. Found afresh at each call, since windows move between calls.
+struct DrawTarget {
+  Surface* surface = nullptr;
+  int originX = 0;
+  int originY = 0;
+  PixelRect clip;
+};
+// False when there is nothing to draw into (no context, no window, nothing visible).
+bool TargetOf(const DeviceContext& dc, DrawTarget* target);
+
+// The clip of a target narrowed to a rectangle given in client coordinates.
+PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom);
+
+// Pixel operations over a surface rectangle already clipped.
+void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel);
+void XorPixels(Surface& s, const PixelRect& r, uint32_t mask);
+
+}  // namespace win16

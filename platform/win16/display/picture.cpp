@@ -1,0 +1,96 @@
+// Pictures of windows and their PNG files: a copy of the window's part of its surface with the
+// caret over it, as a screen would show it at this moment of the clock.
+#include <png.h>
+
+#include <cstdio>
+
+#include "caret.h"
+#include "win16/display.h"
+#include "win16/user.h"
+
+namespace win16 {
+namespace {
+
+constexpr uint32_t kUnpainted = 0x00FFFFFF;
+
+struct File {
+  FILE* f;
+  ~File() {
+    if (f != nullptr) fclose(f);
+  }
+};
+
+bool WritePng(const Picture& picture, FILE* f) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<size_t>(picture.width) * 3);
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint32_t p = picture.at(x, y);
+      row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
+      row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
+      row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+Picture CaptureWindow(HWND hwnd) {
+  Picture picture;
+  Placement place;
+  if (!PlaceWindow(hwnd, &place)) return picture;
+  const Surface* surface = SurfaceOf(place.top);
+  if (surface == nullptr) return picture;
+  // The whole client area: its size is the window's, whatever of it is visible.
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  Surface copy;
+  copy.width = client.right;
+  copy.height = client.bottom;
+  copy.pixels.assign(static_cast<size_t>(copy.width) * copy.height, kUnpainted);
+  for (int y = 0; y < copy.height; ++y) {
+    const int sy = y + place.originY;
+    if (sy < 0 || sy >= surface->height) continue;
+    for (int x = 0; x < copy.width; ++x) {
+      const int sx = x + place.originX;
+      if (sx < 0 || sx >= surface->width) continue;
+      copy.pixels[static_cast<size_t>(y) * copy.width + x] =
+          surface->pixels[static_cast<size_t>(sy) * surface->width + sx];
+    }
+  }
+  OverlayCaret(place.top, place.originX, place.originY, copy);
+  picture.width = copy.width;
+  picture.height = copy.height;
+  picture.pixels.swap(copy.pixels);
+  return picture;
+}
+
+bool SaveWindowPng(HWND hwnd, const char* path) {
+  if (path == nullptr) return false;
+  const Picture picture = CaptureWindow(hwnd);
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  File file{fopen(path, "wb")};
+  if (file.f == nullptr) return false;
+  return WritePng(picture, file.f);
+}
+
+}  // namespace win16

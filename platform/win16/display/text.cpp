@@ -1,0 +1,141 @@
+// Text in the context's font and colours: Windows-1252 bytes drawn glyph by glyph from the
+// top of the character cell, each pen step the glyph's whole-pixel advance, so that the widths
+// GetTextExtent and GetCharWidth report are exactly where the characters land.
+#include <cstring>
+
+#include "fonts.h"
+#include "gdi_state.h"
+#include "win16/display.h"
+
+namespace win16 {
+namespace {
+
+int Advance(RealFont& font, const char* text, int count) {
+  int width = 0;
+  for (int i = 0; i < count; ++i) width += GlyphOf(font, static_cast<BYTE>(text[i])).advance;
+  return width;
+}
+
+void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int penX, int baseline,
+               uint32_t pixel) {
+  const int left = penX + g.left + t.originX;
+  const int top = baseline - g.top + t.originY;
+  uint32_t* pixels = t.surface->pixels.data();
+  for (int y = 0; y < g.rows; ++y) {
+    const int sy = top + y;
+    if (sy < clip.top || sy >= clip.bottom) continue;
+    for (int x = 0; x < g.width; ++x) {
+      const int sx = left + x;
+      if (sx < clip.left || sx >= clip.right) continue;
+      if (g.bits[static_cast<size_t>(y) * g.width + x] != 0) {
+        pixels[static_cast<size_t>(sy) * t.surface->width + sx] = pixel;
+      }
+    }
+  }
+}
+
+// Draws a run of text; `clip` already holds the context's clip and any clipping rectangle.
+void DrawText(const DeviceContext& dc, const DrawTarget& t, const PixelRect& clip, int x, int y,
+              const char* text, int count, const INT* dx) {
+  RealFont& font = RealizeFont(dc.font);
+  const FontMetrics& m = MetricsOf(font);
+  const uint32_t ink = PixelOfColor(dc.textColor);
+  int width = 0;
+  for (int i = 0; i < count; ++i) {
+    width += dx != nullptr ? dx[i] : GlyphOf(font, static_cast<BYTE>(text[i])).advance;
+  }
+  if (dc.bkMode == OPAQUE) {
+    FillPixels(*t.surface, Intersect(clip, ClientToSurface(t, x, y, x + width, y + m.height())),
+               PixelOfColor(dc.bkColor));
+  }
+  const int baseline = y + m.ascent;
+  int penX = x;
+  for (int i = 0; i < count; ++i) {
+    const Glyph& g = GlyphOf(font, static_cast<BYTE>(text[i]));
+    DrawGlyph(t, clip, g, penX, baseline, ink);
+    penX += dx != nullptr ? dx[i] : g.advance;
+  }
+  const int stroke = m.height() / 16 + 1;
+  if (m.underline) {
+    const int uy = baseline + (m.descent > 1 ? 1 : 0);
+    FillPixels(*t.surface, Intersect(clip, ClientToSurface(t, x, uy, x + width, uy + stroke)), ink);
+  }
+  if (m.strikeOut) {
+    const int sy = baseline - m.ascent / 3;
+    FillPixels(*t.surface, Intersect(clip, ClientToSurface(t, x, sy, x + width, sy + stroke)), ink);
+  }
+}
+
+}  // namespace
+}  // namespace win16
+
+BOOL ExtTextOut(HDC hdc, INT x, INT y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                const INT* dx) {
+  using namespace win16;
+  const DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  DrawTarget t;
+  if (!TargetOf(*dc, &t)) return TRUE;
+  PixelRect clip = t.clip;
+  if (rect != nullptr) {
+    const PixelRect r = ClientToSurface(t, rect->left, rect->top, rect->right, rect->bottom);
+    if ((options & ETO_OPAQUE) != 0) FillPixels(*t.surface, r, PixelOfColor(dc->bkColor));
+    if ((options & ETO_CLIPPED) != 0) clip = r;
+  }
+  if (text != nullptr && count > 0) {
+    DrawText(*dc, t, clip, x, y, text, static_cast<int>(count), dx);
+  }
+  return TRUE;
+}
+
+BOOL TextOut(HDC hdc, INT x, INT y, LPCSTR text, INT count) {
+  if (count < 0) return FALSE;
+  return ExtTextOut(hdc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
+}
+
+DWORD GetTextExtent(HDC hdc, LPCSTR text, INT count) {
+  using namespace win16;
+  const DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return 0;
+  RealFont& font = RealizeFont(dc->font);
+  const int width = text == nullptr || count <= 0 ? 0 : Advance(font, text, count);
+  return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(MetricsOf(font).height()));
+}
+
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
+  using namespace win16;
+  const DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || metrics == nullptr) return FALSE;
+  const FontMetrics& m = MetricsOf(RealizeFont(dc->font));
+  *metrics = TEXTMETRIC{};
+  metrics->tmHeight = static_cast<INT>(m.height());
+  metrics->tmAscent = static_cast<INT>(m.ascent);
+  metrics->tmDescent = static_cast<INT>(m.descent);
+  metrics->tmInternalLeading = static_cast<INT>(m.internalLeading);
+  metrics->tmAveCharWidth = static_cast<INT>(m.aveWidth);
+  metrics->tmMaxCharWidth = static_cast<INT>(m.maxWidth);
+  metrics->tmWeight = static_cast<INT>(m.weight);
+  metrics->tmItalic = m.italic ? 1 : 0;
+  metrics->tmUnderlined = m.underline ? 1 : 0;
+  metrics->tmStruckOut = m.strikeOut ? 1 : 0;
+  metrics->tmFirstChar = 0x20;
+  metrics->tmLastChar = 0xFF;
+  metrics->tmDefaultChar = 0x80;
+  metrics->tmBreakChar = 0x20;
+  metrics->tmPitchAndFamily = FF_SWISS | 0x06;  // variable pitch, outline font
+  metrics->tmCharSet = ANSI_CHARSET;
+  metrics->tmDigitizedAspectX = 96;
+  metrics->tmDigitizedAspectY = 96;
+  return TRUE;
+}
+
+BOOL GetCharWidth(HDC hdc, UINT first, UINT last, INT* widths) {
+  using namespace win16;
+  const DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || widths == nullptr || first > last || last > 0xFF) return FALSE;
+  RealFont& font = RealizeFont(dc->font);
+  for (UINT ch = first; ch <= last; ++ch) {
+    widths[ch - first] = static_cast<INT>(GlyphOf(font, static_cast<BYTE>(ch)).advance);
+  }
+  return TRUE;
+}
