@@ -254,6 +254,25 @@ TEST_F(Win16Windows, TextTravelsByFarPointerThroughTheTextMessages) {
   DestroyWindow(w);
 }
 
+TEST_F(Win16Windows, TextMessagesStayInsideTheBlockTheyAreGiven) {
+  HWND w = Make("w", 0);
+  SetWindowText(w, "a text longer than the block");
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 8);
+  FARPTR far = GlobalLock(block);
+  // The caller claims 100 bytes; the block's selector ends after 8.
+  EXPECT_EQ(SendMessage(w, WM_GETTEXT, 100, static_cast<LPARAM>(far)), 7);
+  EXPECT_STREQ(static_cast<char*>(MapSL(far)), "a text ");
+  EXPECT_EQ(SendMessage(w, WM_GETTEXT, 100, static_cast<LPARAM>(far + 6)), 1);
+  std::memcpy(MapSL(far), "12345678", 8);  // no terminating NUL inside the block
+  SendMessage(w, WM_SETTEXT, 0, static_cast<LPARAM>(far));
+  char text[16];
+  GetWindowText(w, text, sizeof text);
+  EXPECT_STREQ(text, "12345678") << "read up to the block's end, not beyond";
+  GlobalUnlock(block);
+  GlobalFree(block);
+  DestroyWindow(w);
+}
+
 TEST_F(Win16Windows, WindowAndClassWordsAndLongs) {
   HWND w = CreateWindow("Traced", "", WS_BORDER, 0, 0, 1, 1, 0, 0, kApp, 0);
   HWND child = CreateWindow("Traced", "", WS_CHILD, 0, 0, 1, 1, w, 7, kApp, 0);

@@ -90,6 +90,12 @@ SelectorOwner SelectorOwnerOf(WORD selector) {
   return d == nullptr ? SelectorOwner::Free : d->owner;
 }
 
+uint32_t BytesWithinLimit(FARPTR p) {
+  const Descriptor* d = Live(SELECTOROF(p));
+  if (d == nullptr || OFFSETOF(p) > d->limit) return 0;
+  return d->limit - OFFSETOF(p) + 1;
+}
+
 }  // namespace win16
 
 void* MapSL(FARPTR p) {

@@ -20,5 +20,7 @@ void SetSelectorBase(WORD selector, const void* base, uint32_t limit);
 // Frees a selector; false when it is not live or not made by `owner`.
 bool FreeSelector(WORD selector, SelectorOwner owner);
 SelectorOwner SelectorOwnerOf(WORD selector);
+// How many bytes a far pointer reaches before its selector's limit; 0 for one that maps nothing.
+uint32_t BytesWithinLimit(FARPTR p);
 
 }  // namespace win16

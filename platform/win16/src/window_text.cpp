@@ -1,30 +1,41 @@
 // Window text through WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH with far pointers, and the
 // default window procedure, which keeps the text of windows that do not keep their own.
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
+#include "selectors.h"
 #include "win16/kernel.h"
 #include "windows.h"
 
 namespace win16 {
 namespace {
 
+// The text a far pointer gives, read no further than its segment reaches.
+std::string_view TextAt(FARPTR far) {
+  const char* text = static_cast<const char*>(MapSL(far));
+  if (text == nullptr) return {};
+  return std::string_view(text, strnlen(text, BytesWithinLimit(far)));
+}
+
 LRESULT OnNcCreate(Window& w, LPARAM lp) {
   const auto* cs = static_cast<const CREATESTRUCT*>(MapSL(static_cast<FARPTR>(lp)));
-  const char* name = cs == nullptr ? nullptr : static_cast<const char*>(MapSL(cs->lpszName));
-  w.text = name == nullptr ? "" : name;
+  w.text = cs == nullptr ? std::string_view() : TextAt(cs->lpszName);
   return TRUE;
 }
 
 LRESULT OnSetText(Window& w, LPARAM lp) {
-  const char* text = static_cast<const char*>(MapSL(static_cast<FARPTR>(lp)));
-  w.text = text == nullptr ? "" : text;
+  w.text = TextAt(static_cast<FARPTR>(lp));
   return TRUE;
 }
 
+// Copies at most `size` bytes, and never past the end of the segment the buffer lies in.
 LRESULT OnGetText(const Window& w, WPARAM size, LPARAM lp) {
-  char* buffer = static_cast<char*>(MapSL(static_cast<FARPTR>(lp)));
-  if (buffer == nullptr || size == 0) return 0;
-  size_t n = w.text.size() < size - 1u ? w.text.size() : size - 1u;
+  auto far = static_cast<FARPTR>(lp);
+  char* buffer = static_cast<char*>(MapSL(far));
+  size_t room = std::min<size_t>(size, BytesWithinLimit(far));
+  if (buffer == nullptr || room == 0) return 0;
+  size_t n = std::min(w.text.size(), room - 1);
   std::memcpy(buffer, w.text.data(), n);
   buffer[n] = '\0';
   return static_cast<LRESULT>(n);
