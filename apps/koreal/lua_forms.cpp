@@ -1,0 +1,223 @@
+// Forms and controls as a program sees them: Form{...}, f:add(class, name, saved properties),
+// properties by name through the host's machinery, the raw record and the undo copy.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "control/realinputdata.h"
+#include "scenario.h"
+#include "win16/kernel.h"
+
+namespace koreal {
+namespace {
+
+constexpr const char* kFormType = "koreal.Form";
+constexpr const char* kControlType = "koreal.Control";
+
+struct FormRef {
+  HWND hwnd;
+};
+struct ControlRef {
+  HCTL hctl;
+};
+
+int RaiseErr(lua_State* L, ERR err, const char* what, const char* name) {
+  return luaL_error(L, "%d: %s %s refused", static_cast<int>(err), what, name);
+}
+
+// The control libraries beside the program, loaded in name order until one knows the class.
+bool EnsureModel(lua_State* L, vbhost::Host& host, const std::string& className) {
+  if (host.FindModel(className) != nullptr) return true;
+  std::error_code ec;
+  std::filesystem::path lib =
+      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / ".." / "lib";
+  std::vector<std::filesystem::path> modules;
+  for (const auto& entry : std::filesystem::directory_iterator(lib, ec)) {
+    if (entry.path().extension() == ".vbx") modules.push_back(entry.path());
+  }
+  std::sort(modules.begin(), modules.end());
+  for (const auto& m : modules) {
+    std::string error;
+    host.LoadControlLibrary(m.string(), &error);
+    if (host.FindModel(className) != nullptr) return true;
+  }
+  (void)L;
+  return false;
+}
+
+int FormNew(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  lua_getfield(L, 1, "Caption");
+  std::string caption = luaL_optstring(L, -1, "Form1");
+  lua_getfield(L, 1, "Width");
+  SHORT width = static_cast<SHORT>(luaL_optinteger(L, -1, 320));
+  lua_getfield(L, 1, "Height");
+  SHORT height = static_cast<SHORT>(luaL_optinteger(L, -1, 200));
+  lua_pop(L, 3);
+  HWND form = Scenario::Of(L).host().CreateForm(caption, width, height);
+  if (form == 0) return luaL_error(L, "the form could not be made");
+  auto* ref = static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0));
+  ref->hwnd = form;
+  luaL_setmetatable(L, kFormType);
+  return 1;
+}
+
+int FormAdd(lua_State* L) {
+  auto* form = static_cast<FormRef*>(luaL_checkudata(L, 1, kFormType));
+  std::string className = luaL_checkstring(L, 2);
+  std::string name = luaL_checkstring(L, 3);
+  std::vector<vbhost::SavedProperty> saved;
+  if (lua_istable(L, 4)) {
+    lua_pushnil(L);
+    while (lua_next(L, 4) != 0) {
+      if (lua_type(L, -2) == LUA_TSTRING) {
+        saved.push_back(vbhost::SavedProperty{lua_tostring(L, -2), ToValue(L, -1)});
+      }
+      lua_pop(L, 1);
+    }
+  }
+  vbhost::Host& host = Scenario::Of(L).host();
+  if (!EnsureModel(L, host, className))
+    return luaL_error(L, "no control library has the class %s", className.c_str());
+  std::string error;
+  HCTL hctl = host.AddControl(form->hwnd, className, name, saved, &error);
+  if (hctl == 0) return luaL_error(L, "%s", error.c_str());
+  auto* ref = static_cast<ControlRef*>(lua_newuserdatauv(L, sizeof(ControlRef), 0));
+  ref->hctl = hctl;
+  luaL_setmetatable(L, kControlType);
+  lua_pushvalue(L, -1);
+  lua_setglobal(L, name.c_str());
+  return 1;
+}
+
+int FormClose(lua_State* L) {
+  auto* form = static_cast<FormRef*>(luaL_checkudata(L, 1, kFormType));
+  if (form->hwnd != 0) Scenario::Of(L).host().DestroyForm(form->hwnd);
+  form->hwnd = 0;
+  return 0;
+}
+
+int ControlDestroy(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  Scenario::Of(L).host().DestroyControl(hctl);
+  return 0;
+}
+
+int ControlRecord(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  USHORT offset = static_cast<USHORT>(luaL_checkinteger(L, 2));
+  vbhost::Host& host = Scenario::Of(L).host();
+  if (lua_type(L, 3) == LUA_TSTRING && std::string_view(lua_tostring(L, 3)) == "real") {
+    std::optional<float> v = host.RecordReal(hctl, offset);
+    if (!v) return luaL_error(L, "no real at record offset %d", offset);
+    lua_pushnumber(L, *v);
+    return 1;
+  }
+  int width = static_cast<int>(luaL_optinteger(L, 3, 2));
+  luaL_argcheck(L, width == 1 || width == 2 || width == 4, 3, "width 1, 2, 4 or \"real\"");
+  std::optional<int32_t> v = host.RecordInt(hctl, offset, width);
+  if (!v) return luaL_error(L, "no field of %d bytes at record offset %d", width, offset);
+  lua_pushinteger(L, *v);
+  return 1;
+}
+
+int ControlUndoText(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  std::optional<int32_t> far =
+      Scenario::Of(L).host().RecordInt(hctl, offsetof(RealInputData, lpText), 4);
+  const auto* block =
+      far ? static_cast<const TextBlock*>(MapSL(static_cast<FARPTR>(*far))) : nullptr;
+  if (block == nullptr) return luaL_error(L, "the control has no text block");
+  lua_pushlstring(L, block->UndoText, strnlen(block->UndoText, sizeof block->UndoText));
+  return 1;
+}
+
+int ControlIndex(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  const char* name = luaL_checkstring(L, 2);
+  luaL_getmetafield(L, 1, "methods");
+  if (lua_getfield(L, -1, name) != LUA_TNIL) return 1;
+  lua_pop(L, 2);
+  vbhost::Value v;
+  ERR err = Scenario::Of(L).host().GetProperty(hctl, name, &v);
+  if (err != 0) return RaiseErr(L, err, "reading", name);
+  PushValue(L, v);
+  return 1;
+}
+
+int ControlNewIndex(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  const char* name = luaL_checkstring(L, 2);
+  vbhost::Value v = ToValue(L, 3);
+  ERR err = Scenario::Of(L).host().SetProperty(hctl, name, v);
+  if (err != 0) return RaiseErr(L, err, "setting", name);
+  return 0;
+}
+
+int ControlToString(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  lua_pushstring(L, Scenario::Of(L).host().ControlName(hctl).c_str());
+  return 1;
+}
+
+}  // namespace
+
+HCTL CheckControl(lua_State* L, int arg) {
+  return static_cast<ControlRef*>(luaL_checkudata(L, arg, kControlType))->hctl;
+}
+
+void PushValue(lua_State* L, const vbhost::Value& v) {
+  if (const auto* i = std::get_if<int64_t>(&v)) {
+    lua_pushinteger(L, *i);
+  } else if (const auto* d = std::get_if<double>(&v)) {
+    lua_pushnumber(L, *d);
+  } else {
+    const std::string& s = std::get<std::string>(v);
+    lua_pushlstring(L, s.data(), s.size());
+  }
+}
+
+vbhost::Value ToValue(lua_State* L, int idx) {
+  switch (lua_type(L, idx)) {
+    case LUA_TBOOLEAN:
+      return int64_t{lua_toboolean(L, idx) ? -1 : 0};
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, idx)) return int64_t{lua_tointeger(L, idx)};
+      return lua_tonumber(L, idx);
+    case LUA_TSTRING: {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, idx, &n);
+      return std::string(s, n);
+    }
+    default:
+      luaL_error(L, "a property takes a boolean, a number or a string, not %s",
+                 luaL_typename(L, idx));
+      return int64_t{0};
+  }
+}
+
+void RegisterForms(lua_State* L) {
+  luaL_newmetatable(L, kFormType);
+  const luaL_Reg formMethods[] = {{"add", FormAdd}, {"close", FormClose}, {nullptr, nullptr}};
+  luaL_newlib(L, formMethods);
+  lua_setfield(L, -2, "__index");
+  lua_pop(L, 1);
+
+  luaL_newmetatable(L, kControlType);
+  const luaL_Reg controlMethods[] = {{"destroy", ControlDestroy},
+                                     {"record", ControlRecord},
+                                     {"undo_text", ControlUndoText},
+                                     {nullptr, nullptr}};
+  luaL_newlib(L, controlMethods);
+  lua_setfield(L, -2, "methods");
+  const luaL_Reg meta[] = {{"__index", ControlIndex},
+                           {"__newindex", ControlNewIndex},
+                           {"__tostring", ControlToString},
+                           {nullptr, nullptr}};
+  luaL_setfuncs(L, meta, 0);
+  lua_pop(L, 1);
+
+  lua_register(L, "Form", FormNew);
+}
+
+}  // namespace koreal

@@ -1,0 +1,112 @@
+// The user's hands: focus, keys in the SendKeys notation, the mouse in a control's client
+// pixels, and the passing of time. Input is queued at the present time and the script waits
+// until it has been handled.
+#include "scenario.h"
+#include "win16/input.h"
+
+namespace koreal {
+namespace {
+
+HWND ControlWindow(lua_State* L, int arg) {
+  HCTL hctl = CheckControl(L, arg);
+  return Scenario::Of(L).host().ControlHwnd(hctl);
+}
+
+int Focus(lua_State* L) {
+  SetFocus(ControlWindow(L, 1));
+  return Scenario::Of(L).AfterInput(L);
+}
+
+int Keys(lua_State* L) {
+  const char* text = luaL_checkstring(L, 1);
+  if (!lua_isnoneornil(L, 2)) SetFocus(ControlWindow(L, 2));
+  win16::SendKeysResult r = win16::ParseSendKeys(text);
+  if (!r.ok()) return luaL_error(L, "%s", r.error.c_str());
+  Scenario& s = Scenario::Of(L);
+  for (const win16::KeyStroke& k : r.strokes) {
+    win16::InputEvent e{0, win16::InputEvent::Kind::Key};
+    e.vk = k.vk;
+    e.down = k.down;
+    s.source().Queue(e);
+  }
+  return s.AfterInput(L);
+}
+
+win16::InputEvent MouseEventAt(lua_State* L, win16::InputEvent::Kind kind) {
+  win16::InputEvent e{0, kind};
+  e.at.over = ControlWindow(L, 1);
+  e.at.client = POINT{static_cast<SHORT>(luaL_checkinteger(L, 2)),
+                      static_cast<SHORT>(luaL_checkinteger(L, 3))};
+  return e;
+}
+
+void QueueButton(lua_State* L, win16::MouseButton b, bool down) {
+  win16::InputEvent e = MouseEventAt(L, win16::InputEvent::Kind::MouseButton);
+  e.button = b;
+  e.down = down;
+  Scenario::Of(L).source().Queue(e);
+}
+
+int MouseMove(lua_State* L) {
+  Scenario::Of(L).source().Queue(MouseEventAt(L, win16::InputEvent::Kind::MouseMove));
+  return Scenario::Of(L).AfterInput(L);
+}
+
+int MouseDown(lua_State* L) {
+  QueueButton(L, win16::MouseButton::Left, true);
+  return Scenario::Of(L).AfterInput(L);
+}
+
+int MouseUp(lua_State* L) {
+  QueueButton(L, win16::MouseButton::Left, false);
+  return Scenario::Of(L).AfterInput(L);
+}
+
+int Clicks(lua_State* L, win16::MouseButton b, int count) {
+  for (int i = 0; i < count; ++i) {
+    QueueButton(L, b, true);
+    QueueButton(L, b, false);
+  }
+  return Scenario::Of(L).AfterInput(L);
+}
+
+int Click(lua_State* L) {
+  return Clicks(L, win16::MouseButton::Left, 1);
+}
+int DblClick(lua_State* L) {
+  return Clicks(L, win16::MouseButton::Left, 2);
+}
+int RightDblClick(lua_State* L) {
+  return Clicks(L, win16::MouseButton::Right, 2);
+}
+
+int Wait(lua_State* L) {
+  lua_Integer ms = luaL_checkinteger(L, 1);
+  luaL_argcheck(L, ms >= 0 && ms <= 0x7FFFFFFF, 1, "a time in milliseconds");
+  return Scenario::Of(L).WaitFor(L, static_cast<DWORD>(ms));
+}
+
+int Pump(lua_State* L) {
+  return Scenario::Of(L).Pump(L);
+}
+
+}  // namespace
+
+void RegisterInput(lua_State* L) {
+  const luaL_Reg functions[] = {{"focus", Focus},
+                                {"keys", Keys},
+                                {"mouse_move", MouseMove},
+                                {"mouse_down", MouseDown},
+                                {"mouse_up", MouseUp},
+                                {"click", Click},
+                                {"dblclick", DblClick},
+                                {"right_dblclick", RightDblClick},
+                                {"wait", Wait},
+                                {"pump", Pump},
+                                {nullptr, nullptr}};
+  lua_pushglobaltable(L);
+  luaL_setfuncs(L, functions, 0);
+  lua_pop(L, 1);
+}
+
+}  // namespace koreal

@@ -1,0 +1,110 @@
+// The host's settings (host.version, host.mode) and the scenario's WIN.INI [intl] section.
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "scenario.h"
+
+namespace koreal {
+namespace {
+
+int HostIndex(lua_State* L) {
+  std::string_view key = luaL_checkstring(L, 2);
+  vbhost::Host& host = Scenario::Of(L).host();
+  if (key == "version") {
+    lua_pushinteger(L, host.Version());
+  } else if (key == "mode") {
+    vbhost::Mode m = host.GetMode();
+    lua_pushstring(L, m == vbhost::Mode::Design  ? "design"
+                      : m == vbhost::Mode::Break ? "break"
+                                                 : "run");
+  } else {
+    lua_pushnil(L);
+  }
+  return 1;
+}
+
+int HostNewIndex(lua_State* L) {
+  std::string_view key = luaL_checkstring(L, 2);
+  vbhost::Host& host = Scenario::Of(L).host();
+  if (key == "version") {
+    if (!host.SetVersion(static_cast<USHORT>(luaL_checkinteger(L, 3)))) {
+      return luaL_error(L,
+                        "host.version is 0x0100, 0x0200 or 0x0300, set before the first control");
+    }
+  } else if (key == "mode") {
+    std::string_view mode = luaL_checkstring(L, 3);
+    if (mode == "design") {
+      host.SetMode(vbhost::Mode::Design);
+    } else if (mode == "run") {
+      host.SetMode(vbhost::Mode::Run);
+    } else if (mode == "break") {
+      host.SetMode(vbhost::Mode::Break);
+    } else {
+      return luaL_error(L, "host.mode is \"design\", \"run\" or \"break\"");
+    }
+  } else {
+    return luaL_error(L, "the host has no setting %s", std::string(key).c_str());
+  }
+  return 0;
+}
+
+bool IsIntlHeader(const std::string& line) {
+  std::string lower;
+  for (char c : line) {
+    if (c != ' ' && c != '\t' && c != '\r')
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return lower == "[intl]";
+}
+
+// Rewrites the file without its [intl] section, then with the new one when there is one.
+int Intl(lua_State* L) {
+  std::map<std::string, std::string> keys;
+  if (!lua_isnoneornil(L, 1)) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    lua_pushnil(L);
+    while (lua_next(L, 1) != 0) {
+      std::string key = luaL_checkstring(L, -2);
+      keys[key] = luaL_tolstring(L, -1, nullptr);
+      lua_pop(L, 2);
+    }
+  }
+  const std::string& path = Scenario::Of(L).winIniPath();
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream kept;
+  std::string line;
+  bool inIntl = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.find('[') != std::string::npos &&
+        line.find_first_not_of(" \t") == line.find('[')) {
+      inIntl = IsIntlHeader(line);
+    }
+    if (!inIntl) kept << line << "\n";
+  }
+  in.close();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << kept.str();
+  if (!lua_isnoneornil(L, 1)) {
+    out << "[intl]\n";
+    for (const auto& [k, v] : keys) out << k << "=" << v << "\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+void RegisterSettings(lua_State* L) {
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushcfunction(L, HostIndex);
+  lua_setfield(L, -2, "__index");
+  lua_pushcfunction(L, HostNewIndex);
+  lua_setfield(L, -2, "__newindex");
+  lua_setmetatable(L, -2);
+  lua_setglobal(L, "host");
+  lua_register(L, "intl", Intl);
+}
+
+}  // namespace koreal

@@ -1,0 +1,262 @@
+// The run of one scenario: load the script, run it as a coroutine under the main message loop,
+// bind the program's event procedures, and turn what happened into the exit status.
+#include "scenario.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "message_names.h"
+#include "win16/clock.h"
+#include "win16/input.h"
+#include "win16/kernel.h"
+#include "win16/platform.h"
+
+namespace koreal {
+namespace {
+
+const char kScenarioKey = 'S';
+// The wParam of the message that marks the end of a nested pump.
+constexpr WPARAM kPumpMarker = 0x4B50;
+
+std::string Describe(const vbhost::Value& v) {
+  if (const auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+  if (const auto* d = std::get_if<double>(&v)) {
+    std::ostringstream out;
+    out << *d;
+    return out.str();
+  }
+  return "\"" + std::get<std::string>(v) + "\"";
+}
+
+std::string MakeScratchWinIni(const std::string& from) {
+  std::string dir = std::filesystem::temp_directory_path() / "koreal-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) return "";
+  std::string path = dir + "/win.ini";
+  std::ofstream out(path, std::ios::binary);
+  if (!from.empty()) {
+    std::ifstream in(from, std::ios::binary);
+    out << in.rdbuf();
+  }
+  return path;
+}
+
+}  // namespace
+
+Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
+  win16::SetClockMode(win16::ClockMode::Virtual);
+  host_ = std::make_unique<vbhost::Host>();
+  host_->SetStrict(true);
+  L_ = luaL_newstate();
+  luaL_openlibs(L_);
+  lua_pushlightuserdata(L_, this);
+  lua_rawsetp(L_, LUA_REGISTRYINDEX, &kScenarioKey);
+  RegisterChecks(L_);
+  RegisterInput(L_);
+  RegisterObservations(L_);
+  RegisterForms(L_);
+  RegisterSettings(L_);
+  BindHost();
+}
+
+Scenario::~Scenario() {
+  win16::SetInputSource(nullptr);
+  host_.reset();
+  lua_close(L_);
+  if (!winIni_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(winIni_).parent_path(), ignored);
+  }
+}
+
+Scenario& Scenario::Of(lua_State* L) {
+  lua_rawgetp(L, LUA_REGISTRYINDEX, &kScenarioKey);
+  auto* s = static_cast<Scenario*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return *s;
+}
+
+void Scenario::BindHost() {
+  host_->SetEventSink([this](vbhost::FiredEvent& ev) { OnEvent(ev); });
+  host_->SetTraceHook([this](const vbhost::TraceEntry& e) { Trace(e); });
+}
+
+std::string Scenario::Where(lua_State* L, int level) const {
+  lua_Debug ar;
+  if (lua_getstack(L, level, &ar) == 0 || lua_getinfo(L, "Sl", &ar) == 0) return "?";
+  return std::string(ar.short_src) + ":" + std::to_string(ar.currentline);
+}
+
+void Scenario::CheckFailed(lua_State* L, const std::string& what) {
+  ++failedChecks_;
+  std::fprintf(stderr, "%s: %s\n", Where(L, 1).c_str(), what.c_str());
+}
+
+void Scenario::ReportError(const std::string& message) {
+  scriptFailed_ = true;
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+bool Scenario::Load() {
+  if (luaL_loadfile(L_, options_.script.c_str()) != LUA_OK) {
+    ReportError(std::string("koreal play: ") + lua_tostring(L_, -1));
+    lua_pop(L_, 1);
+    return false;
+  }
+  co_ = lua_newthread(L_);
+  lua_pushvalue(L_, -2);
+  lua_xmove(L_, co_, 1);            // the chunk, to be resumed
+  luaL_ref(L_, LUA_REGISTRYINDEX);  // keeps the thread alive
+  lua_pop(L_, 1);                   // the chunk
+  return true;
+}
+
+int Scenario::Run() {
+  winIni_ = MakeScratchWinIni(options_.winIni);
+  if (winIni_.empty()) {
+    ReportError("koreal play: cannot make the scenario's WIN.INI");
+    return kScriptFailed;
+  }
+  win16::SetWinIniPath(winIni_.c_str());
+  if (!Load()) return kScriptFailed;
+  current_ = L_;
+  source_.Start(co_, [this](int status, lua_State* co) {
+    if (status != LUA_OK) {
+      const char* msg = lua_tostring(co, -1);
+      ReportError(std::string("koreal play: ") +
+                  (msg != nullptr ? msg : "error object is not a string"));
+    }
+    PostQuitMessage(0);
+  });
+  win16::SetInputSource(&source_);
+  MainLoop();
+  win16::SetInputSource(nullptr);
+  if (scriptFailed_) return kScriptFailed;
+  return failedChecks_ == 0 ? kAllHeld : kCheckFailed;
+}
+
+void Scenario::MainLoop() {
+  MSG m;
+  while (GetMessage(&m, 0, 0, 0)) {
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+}
+
+void Scenario::OnEvent(vbhost::FiredEvent& ev) {
+  std::string line = ev.control + "_" + ev.event;
+  for (const vbhost::EventArg& a : ev.args) line += " " + a.name + "=" + Describe(a.value);
+  events_.push_back(line);
+  if (options_.trace) std::fprintf(stderr, "event %s\n", line.c_str());
+
+  lua_State* T = source_.running() ? co_ : L_;
+  std::string proc = ev.control + "_" + ev.event;
+  if (lua_getglobal(T, proc.c_str()) != LUA_TFUNCTION) {
+    lua_pop(T, 1);
+    return;
+  }
+  lua_createtable(T, 0, static_cast<int>(ev.args.size()));
+  for (const vbhost::EventArg& a : ev.args) {
+    PushValue(T, a.value);
+    lua_setfield(T, -2, a.name.c_str());
+  }
+  lua_pushvalue(T, -1);
+  lua_insert(T, -3);  // ev, proc, ev
+  lua_State* was = current_;
+  current_ = T;
+  int status = lua_pcall(T, 1, 0, 0);
+  current_ = was;
+  if (status != LUA_OK) {
+    const char* msg = lua_tostring(T, -1);
+    ReportError("run-time error in " + proc + ": " + (msg != nullptr ? msg : "?"));
+    lua_pop(T, 2);
+    return;
+  }
+  // What the procedure wrote into its parameters goes back as by-reference arguments do.
+  for (vbhost::EventArg& a : ev.args) {
+    lua_getfield(T, -1, a.name.c_str());
+    if (!lua_isnil(T, -1)) a.value = ToValue(T, -1);
+    if (a.type == ET_I2 && std::holds_alternative<double>(a.value)) {
+      a.value = static_cast<int64_t>(std::get<double>(a.value));
+    }
+    lua_pop(T, 1);
+  }
+  lua_pop(T, 1);
+}
+
+// Every message the host delivers to a control: kept for messages(), and printed with --trace.
+void Scenario::Trace(const vbhost::TraceEntry& e) {
+  if (e.kind != vbhost::TraceEntry::Kind::Message) return;  // events go with their arguments
+  char data[40];
+  std::snprintf(data, sizeof data, " wp=0x%04X lp=0x%08X", e.wp, static_cast<unsigned>(e.lp));
+  std::string line = host_->ControlName(e.hctl) + " " + MessageName(e.msg) + data;
+  if (options_.trace) std::fprintf(stderr, "message %s\n", line.c_str());
+  messages_.push_back(std::move(line));
+}
+
+int Scenario::WaitFor(lua_State* L, DWORD ms) {
+  if (L == co_ && lua_isyieldable(L)) {
+    source_.ResumeAfter(ms);
+    return lua_yield(L, 0);
+  }
+  DWORD end = GetCurrentTime() + ms;
+  source_.AddDeadline(end);
+  MSG m;
+  while (GetCurrentTime() < end) {
+    if (!GetMessage(&m, 0, 0, 0)) {
+      PostQuitMessage(0);  // the main loop ends the run
+      break;
+    }
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  return 0;
+}
+
+void Scenario::NestedPump() {
+  LPARAM marker = ++pumpMarker_;
+  PostMessage(0, WM_NULL, kPumpMarker, marker);
+  MSG m;
+  while (GetMessage(&m, 0, 0, 0)) {
+    if (m.hwnd == 0 && m.message == WM_NULL && m.wParam == kPumpMarker && m.lParam == marker)
+      return;
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  PostQuitMessage(0);
+}
+
+void Scenario::NestedUntilInputDone() {
+  MSG m;
+  while (source_.inputPending()) {
+    if (!GetMessage(&m, 0, 0, 0)) {
+      PostQuitMessage(0);
+      return;
+    }
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  NestedPump();
+}
+
+int Scenario::Pump(lua_State* L) {
+  if (L == co_ && lua_isyieldable(L)) {
+    source_.ResumeWhenInputDone();
+    return lua_yield(L, 0);
+  }
+  NestedPump();
+  return 0;
+}
+
+int Scenario::AfterInput(lua_State* L) {
+  if (L == co_ && lua_isyieldable(L)) {
+    source_.ResumeWhenInputDone();
+    return lua_yield(L, 0);
+  }
+  NestedUntilInputDone();
+  return 0;
+}
+
+}  // namespace koreal

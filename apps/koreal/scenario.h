@@ -1,0 +1,99 @@
+// One run of `koreal play`: the Lua state, the host, the script as input source, the checks
+// and what the run observed. The bindings reach it through the Lua registry.
+#pragma once
+
+#include <lua.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script_source.h"
+#include "vbhost/host.h"
+
+namespace koreal {
+
+struct PlayOptions {
+  std::string script;
+  std::string winIni;    // the WIN.INI the scenario starts from; empty for none
+  std::string shotsDir;  // where screenshot() writes; empty: beside the script
+  bool trace = false;
+};
+
+// Exit statuses of a run.
+constexpr int kAllHeld = 0;
+constexpr int kCheckFailed = 1;
+constexpr int kScriptFailed = 2;
+
+class Scenario {
+ public:
+  explicit Scenario(PlayOptions options);
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  int Run();
+
+  static Scenario& Of(lua_State* L);
+  vbhost::Host& host() { return *host_; }
+  ScriptSource& source() { return source_; }
+  const PlayOptions& options() const { return options_; }
+  const std::string& winIniPath() const { return winIni_; }
+
+  // The Lua thread that runs now: the script's coroutine, or the main thread when a message
+  // loop outside the script fired an event.
+  lua_State* current() const { return current_; }
+
+  void CheckFailed(lua_State* L, const std::string& what);
+  // An error of the script or of an event procedure: reported, and the run ends with status 2.
+  void ReportError(const std::string& message);
+
+  // Runs message loops for the script: yields when the script's coroutine called, otherwise
+  // (an event procedure) runs a nested loop until the wish is met.
+  int WaitFor(lua_State* L, DWORD ms);
+  int Pump(lua_State* L);
+  int AfterInput(lua_State* L);
+
+  std::vector<std::string>& events() { return events_; }
+  // The messages delivered to controls: "Amount WM_CHAR wp=0x0037 lp=0x00080001".
+  std::vector<std::string>& messages() { return messages_; }
+  // A string for a 16-bit far pointer argument that lives until the run ends.
+  std::string Where(lua_State* L, int level) const;
+
+ private:
+  bool Load();
+  void BindHost();
+  void OnEvent(vbhost::FiredEvent& ev);
+  void Trace(const vbhost::TraceEntry& entry);
+  void MainLoop();
+  void NestedPump();
+  void NestedUntilInputDone();
+  void Finish();
+
+  PlayOptions options_;
+  std::unique_ptr<vbhost::Host> host_;
+  lua_State* L_ = nullptr;
+  lua_State* co_ = nullptr;
+  lua_State* current_ = nullptr;
+  ScriptSource source_;
+  std::vector<std::string> events_;
+  std::vector<std::string> messages_;
+  std::string winIni_;
+  int failedChecks_ = 0;
+  bool scriptFailed_ = false;
+  LPARAM pumpMarker_ = 0;
+};
+
+// The groups of scripting names.
+void RegisterChecks(lua_State* L);
+void RegisterInput(lua_State* L);
+void RegisterObservations(lua_State* L);
+void RegisterForms(lua_State* L);
+void RegisterSettings(lua_State* L);
+
+// Forms and controls as Lua sees them.
+HCTL CheckControl(lua_State* L, int arg);
+void PushValue(lua_State* L, const vbhost::Value& v);
+vbhost::Value ToValue(lua_State* L, int idx);
+
+}  // namespace koreal

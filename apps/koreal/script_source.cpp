@@ -1,0 +1,81 @@
+#include "script_source.h"
+
+#include <algorithm>
+
+#include "win16/kernel.h"
+
+namespace koreal {
+
+void ScriptSource::Start(lua_State* co, Finished finished) {
+  co_ = co;
+  onFinished_ = std::move(finished);
+  finished_ = false;
+  resumeAt_ = GetCurrentTime();
+  afterInput_ = false;
+}
+
+void ScriptSource::Queue(const win16::InputEvent& e) {
+  win16::InputEvent at = e;
+  at.due = GetCurrentTime();
+  pending_.Add(at);
+}
+
+void ScriptSource::ResumeAfter(DWORD ms) {
+  resumeAt_ = GetCurrentTime() + ms;
+  afterInput_ = false;
+}
+
+void ScriptSource::ResumeWhenInputDone() {
+  resumeAt_ = GetCurrentTime();
+  afterInput_ = true;
+}
+
+void ScriptSource::AddDeadline(DWORD due) {
+  deadlines_.push_back(due);
+}
+
+bool ScriptSource::WantsResume(DWORD now) const {
+  if (finished_ || running_ || co_ == nullptr) return false;
+  if (afterInput_ && !pending_.empty()) return false;
+  return resumeAt_ <= now;
+}
+
+bool ScriptSource::Deliver(DWORD now) {
+  if (pending_.Deliver(now)) return true;
+  auto due =
+      std::find_if(deadlines_.begin(), deadlines_.end(), [now](DWORD d) { return d <= now; });
+  if (due != deadlines_.end()) {
+    deadlines_.erase(due);
+    PostMessage(0, WM_NULL, 0, 0);
+    return true;
+  }
+  if (!WantsResume(now)) return false;
+  Resume();
+  // Whatever the script did counts as delivered: it may have queued input or posted messages,
+  // and a pump must not cost time.
+  return true;
+}
+
+void ScriptSource::Resume() {
+  running_ = true;
+  int results = 0;
+  int status = lua_resume(co_, nullptr, 0, &results);
+  running_ = false;
+  if (status == LUA_YIELD) {
+    lua_pop(co_, results);
+    return;
+  }
+  finished_ = true;
+  if (onFinished_) onFinished_(status, co_);
+}
+
+DWORD ScriptSource::NextDue(DWORD now) {
+  DWORD next = pending_.NextDue(now);
+  for (DWORD d : deadlines_) next = std::min(next, std::max(d, now));
+  if (!finished_ && !running_ && !(afterInput_ && !pending_.empty())) {
+    next = std::min(next, std::max(resumeAt_, now));
+  }
+  return next;
+}
+
+}  // namespace koreal

@@ -1,0 +1,50 @@
+// The scenario script as the input source: a coroutine resumed whenever a message loop, the
+// main one or a nested one, finds its queue empty and the script's wish is met.
+#pragma once
+
+#include <lua.hpp>
+
+#include <functional>
+#include <vector>
+
+#include "win16/input.h"
+
+namespace koreal {
+
+class ScriptSource : public win16::InputSource {
+ public:
+  // Called once the coroutine has returned or raised an error (status and the thread).
+  using Finished = std::function<void(int status, lua_State* co)>;
+
+  void Start(lua_State* co, Finished finished);
+
+  // What the script does before it yields: input to happen now, in order.
+  void Queue(const win16::InputEvent& e);
+  // The script's wishes: resume after `ms`; resume once its input has been handled.
+  void ResumeAfter(DWORD ms);
+  void ResumeWhenInputDone();
+  // A nested loop's wait that must end at `due`: a wake-up message is delivered then.
+  void AddDeadline(DWORD due);
+
+  bool Deliver(DWORD now) override;
+  DWORD NextDue(DWORD now) override;
+
+  bool running() const { return running_; }
+  bool finished() const { return finished_; }
+  bool inputPending() const { return !pending_.empty(); }
+
+ private:
+  bool WantsResume(DWORD now) const;
+  void Resume();
+
+  lua_State* co_ = nullptr;
+  Finished onFinished_;
+  win16::TimelineSource pending_;
+  std::vector<DWORD> deadlines_;
+  DWORD resumeAt_ = 0;
+  bool afterInput_ = false;
+  bool running_ = false;
+  bool finished_ = true;
+};
+
+}  // namespace koreal
