@@ -1,5 +1,6 @@
 // The library's entry points as a caller sees them: by name and by ordinal, the version
 // functions, and the dynamic symbols of the built module.
+#include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "loaded_library.h"
+#include "win16/module_table.h"
 
 namespace {
 
@@ -113,6 +115,28 @@ TEST(ControlModule, ExportsExactlyItsEntryPointsStartUpAndModuleTable) {
       "KOREALINPUTVERSIONOK", "VBGETMODELINFO",     "LibMain",  "Win16ModuleTable",
   };
   EXPECT_EQ(DefinedDynamicSymbols(KOINREL_PATH), expected);
+}
+
+TEST(ControlModule, NamesItselfAndKeepsItsTablesInOneDataSegment) {
+  void* library = dlopen(KOINREL_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  const auto* table = static_cast<const win16::ModuleTable*>(dlsym(library, "Win16ModuleTable"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->magic, win16::kModuleMagic);
+  EXPECT_STREQ(table->moduleName, "KOINREL");
+  EXPECT_STREQ(table->description, "Visual Basic Money Input custom control");
+  EXPECT_EQ(table->entryCount, 7);
+  EXPECT_NE(table->dataSegment, nullptr);
+  EXPECT_GT(table->dataSize, 0);
+  EXPECT_LE(table->dataSize, 0xFF00) << "no near pointer may look like a standard entry";
+  EXPECT_GT(table->heapSize, 0);
+  // One fixup per model: its control procedure, entry 1, inside the segment.
+  ASSERT_EQ(table->fixupCount, 3);
+  for (WORD i = 0; i < table->fixupCount; ++i) {
+    EXPECT_EQ(table->fixups[i].ordinal, 1);
+    EXPECT_LE(table->fixups[i].dsOffset + 4u, table->dataSize);
+  }
+  dlclose(library);
 }
 
 }  // namespace
