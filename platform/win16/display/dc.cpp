@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "../src/gdi_objects.h"
 #include "../src/handle_table.h"
 #include "gdi_state.h"
 #include "win16/live_objects.h"
@@ -27,10 +28,6 @@ std::vector<std::unique_ptr<DeviceContext>>& Spares() {
 }
 
 LiveCounter gDcs("device contexts");
-
-bool IsFont(HGDIOBJ object) {
-  return GetObject(object, 0, nullptr) == static_cast<INT>(sizeof(LOGFONT));
-}
 
 }  // namespace
 
@@ -128,7 +125,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     if (o->kind == DisplayKind::Pen) slot = &dc->pen;
     if (o->kind == DisplayKind::Brush) slot = &dc->brush;
     if (o->kind == DisplayKind::Font) slot = &dc->font;
-  } else if (IsFont(object)) {
+  } else if (FindLogicalFont(object) != nullptr) {
     slot = &dc->font;
   }
   if (slot == nullptr) return 0;

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "../src/gdi_objects.h"
 #include "gdi_state.h"
 
 namespace win16 {
@@ -118,8 +120,13 @@ FT_UInt EmPixels(FT_Face face, INT height) {
 void Measure(RealFont& f, FT_UInt em) {
   FontMetrics& m = f.metrics;
   const FT_Size_Metrics& sm = f.face->size->metrics;
-  m.ascent = static_cast<int>((sm.ascender + 63) >> 6);
-  m.descent = static_cast<int>((-sm.descender + 63) >> 6);
+  m.ascent = static_cast<int>((sm.ascender + 32) >> 6);
+  m.descent = static_cast<int>((-sm.descender + 32) >> 6);
+  // A cell height asked for is the cell height given, whatever the rounding of the parts.
+  if (f.key.lfHeight >= 0) {
+    const int cell = f.key.lfHeight == 0 ? kSystemCellHeight : f.key.lfHeight;
+    m.descent = std::max(0, cell - m.ascent);
+  }
   m.internalLeading = m.height() - static_cast<int>(em);
   if (m.internalLeading < 0) m.internalLeading = 0;
   m.weight = f.key.lfWeight == FW_DONTCARE ? FW_NORMAL : f.key.lfWeight;
@@ -154,10 +161,10 @@ std::unique_ptr<RealFont> Load(const LOGFONT& lf) {
 }
 
 LOGFONT LogicalFontOf(HGDIOBJ font) {
-  LOGFONT lf{};
-  if (GetObject(font, sizeof lf, &lf) == static_cast<INT>(sizeof lf)) return lf;
-  GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
-  return lf;
+  if (const LOGFONT* lf = FindLogicalFont(font)) return *lf;
+  const DisplayObject* stock = FindDisplayObject(font);
+  if (stock != nullptr && stock->kind == DisplayKind::Font) return stock->font;
+  return FindDisplayObject(GetStockObject(SYSTEM_FONT))->font;
 }
 
 void Render(RealFont& f, BYTE ch, Glyph& g) {

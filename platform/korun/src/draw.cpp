@@ -1,0 +1,224 @@
+// GTXTDRAWBUTN: the whole control, back to front: fill and border, bevel, spin buttons, text
+// with its relief, the selection, and the caret's place.
+#include <algorithm>
+
+#include "colors.h"
+#include "layout.h"
+#include "paint_tools.h"
+#include "record.h"
+#include "win16/display.h"
+#include "win16/paint.h"
+#include "win16/user.h"
+
+namespace korun {
+namespace {
+
+constexpr SHORT kCornerDiameter = 8;
+
+size_t TextLength(const TextBlock& block) {
+  return strnlen(block.Text, kTextCapacity);
+}
+
+void DrawFrame(HDC hdc, const RealInputData& data, const Layout& l) {
+  const COLORREF fill = ResolveColor(data.FillColor);
+  const COLORREF border = ResolveColor(data.BorderColor);
+  const RECT& c = l.client;
+  if (data.BorderStyle == 2) {
+    // The corners outside the rounded frame show the form's background.
+    Fill(hdc, c, GetSysColor(COLOR_WINDOW));
+    HPEN pen = CreatePen(PS_SOLID, 1, border);
+    HBRUSH brush = CreateSolidBrush(fill);
+    HGDIOBJ oldPen = SelectObject(hdc, pen);
+    HGDIOBJ oldBrush = SelectObject(hdc, brush);
+    RoundRect(hdc, c.left, c.top, c.right, c.bottom, kCornerDiameter, kCornerDiameter);
+    SelectObject(hdc, oldBrush);
+    SelectObject(hdc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+    return;
+  }
+  Fill(hdc, c, fill);
+  if (data.BorderStyle == 1) {
+    for (Side side : {Side::Top, Side::Left, Side::Bottom, Side::Right}) {
+      Band(hdc, c, side, 1, border);
+    }
+  }
+}
+
+void DrawBevel(HDC hdc, const RealInputData& data, const RECT& field) {
+  const int size = BevelWidth(data.BevelStyle, data.BevelSize);
+  if (size == 0) return;
+  const COLORREF light = ResolveColor(data.LightColor);
+  const COLORREF shadow = ResolveColor(data.ShadowColor);
+  switch (data.BevelStyle) {
+    case 1:  // raised: lit from the top left
+      Band(hdc, field, Side::Top, size, light);
+      Band(hdc, field, Side::Left, size, light);
+      Band(hdc, field, Side::Bottom, size, shadow);
+      Band(hdc, field, Side::Right, size, shadow);
+      break;
+    case 2: {  // chiselled: a lowered groove outside, a raised ridge inside
+      const int outer = (size + 1) / 2;
+      const int inner = size - outer;
+      Band(hdc, field, Side::Top, outer, shadow);
+      Band(hdc, field, Side::Left, outer, shadow);
+      Band(hdc, field, Side::Bottom, outer, light);
+      Band(hdc, field, Side::Right, outer, light);
+      const RECT in{static_cast<SHORT>(field.left + outer), static_cast<SHORT>(field.top + outer),
+                    static_cast<SHORT>(field.right - outer),
+                    static_cast<SHORT>(field.bottom - outer)};
+      Band(hdc, in, Side::Top, inner, light);
+      Band(hdc, in, Side::Left, inner, light);
+      Band(hdc, in, Side::Bottom, inner, shadow);
+      Band(hdc, in, Side::Right, inner, shadow);
+      break;
+    }
+    case 3:  // a shadow cast to the right and below
+      Band(hdc, field, Side::Right, size, shadow);
+      Band(hdc, field, Side::Bottom, size, shadow);
+      break;
+    case 4:  // a shadow cast to the left and below
+      Band(hdc, field, Side::Left, size, shadow);
+      Band(hdc, field, Side::Bottom, size, shadow);
+      break;
+    default:  // lowered: the light falls on the far edges
+      Band(hdc, field, Side::Top, size, shadow);
+      Band(hdc, field, Side::Left, size, shadow);
+      Band(hdc, field, Side::Bottom, size, light);
+      Band(hdc, field, Side::Right, size, light);
+      break;
+  }
+}
+
+// One spin button: a framed button face with an arrow, sunk while pressed.
+void DrawSpinButton(HDC hdc, const RECT& r, bool up, bool pressed) {
+  if (r.right - r.left < 3 || r.bottom - r.top < 3) return;
+  Fill(hdc, r, GetSysColor(COLOR_BTNFACE));
+  for (Side side : {Side::Top, Side::Left, Side::Bottom, Side::Right}) {
+    Band(hdc, r, side, 1, GetSysColor(COLOR_WINDOWFRAME));
+  }
+  const RECT face{static_cast<SHORT>(r.left + 1), static_cast<SHORT>(r.top + 1),
+                  static_cast<SHORT>(r.right - 1), static_cast<SHORT>(r.bottom - 1)};
+  if (pressed) {
+    Band(hdc, face, Side::Top, 1, GetSysColor(COLOR_BTNSHADOW));
+    Band(hdc, face, Side::Left, 1, GetSysColor(COLOR_BTNSHADOW));
+  } else {
+    Band(hdc, face, Side::Top, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    Band(hdc, face, Side::Left, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    Band(hdc, face, Side::Bottom, 1, GetSysColor(COLOR_BTNSHADOW));
+    Band(hdc, face, Side::Right, 1, GetSysColor(COLOR_BTNSHADOW));
+  }
+  // The arrow: a triangle as high as a third of the smaller side, shifted with the press.
+  const int w = face.right - face.left;
+  const int h = face.bottom - face.top;
+  const int rows = std::max(1, std::min(w / 2, h) / 2);
+  const int shift = pressed ? 1 : 0;
+  const int cx = face.left + w / 2 + shift - (w % 2 == 0 ? 1 : 0);
+  const int top = face.top + (h - rows) / 2 + shift;
+  for (int k = 0; k < rows; ++k) {
+    const int half = up ? k : rows - 1 - k;
+    Fill(hdc, cx - half, top + k, cx + half + 1 + (w % 2 == 0 ? 1 : 0), top + k + 1,
+         GetSysColor(COLOR_BTNTEXT));
+  }
+}
+
+void DrawSpinButtons(HDC hdc, const RealInputData& data, const Layout& l) {
+  if (l.spinWidth == 0) return;
+  DrawSpinButton(hdc, l.spinUp, true, data.SpinState == 2);
+  DrawSpinButton(hdc, l.spinDown, false, data.SpinState == 3);
+}
+
+// The relief: copies in the light and shadow colours behind the text, offset by one pixel,
+// or two for the styles with more shading.
+void DrawRelief(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l,
+                size_t length) {
+  if (data.FontStyle < 1 || data.FontStyle > 4) return;
+  const bool raised = data.FontStyle <= 2;
+  const bool more = data.FontStyle == 2 || data.FontStyle == 4;
+  const COLORREF upperLeft = ResolveColor(raised ? data.LightColor : data.ShadowColor);
+  const COLORREF lowerRight = ResolveColor(raised ? data.ShadowColor : data.LightColor);
+  const auto count = static_cast<UINT>(length);
+  const int far = more ? 2 : 1;
+  SetTextColor(hdc, raised ? lowerRight : upperLeft);
+  for (int d = far; d >= 1; --d) {
+    const int dx = raised ? d : -d;
+    ExtTextOut(hdc, l.textX + dx, l.textY + dx, ETO_CLIPPED, &l.textArea, block.Text, count,
+               nullptr);
+  }
+  SetTextColor(hdc, raised ? upperLeft : lowerRight);
+  const int back = raised ? -1 : 1;
+  ExtTextOut(hdc, l.textX + back, l.textY + back, ETO_CLIPPED, &l.textArea, block.Text, count,
+             nullptr);
+}
+
+void DrawText(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l) {
+  const size_t length = TextLength(block);
+  if (length == 0) return;
+  SetBkMode(hdc, TRANSPARENT);
+  DrawRelief(hdc, data, block, l, length);
+  SetTextColor(hdc, ResolveColor(data.TextColor));
+  ExtTextOut(hdc, l.textX, l.textY, ETO_CLIPPED, &l.textArea, block.Text, static_cast<UINT>(length),
+             nullptr);
+  SetBkMode(hdc, OPAQUE);
+}
+
+void ShowSelection(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l) {
+  if (data.HasFocus == 0 || data.SelLength == 0) return;
+  const auto length = static_cast<LONG>(TextLength(block));
+  const LONG a = std::clamp<LONG>(data.SelStart, 0, length);
+  const LONG b = std::clamp<LONG>(data.SelStart + data.SelLength, 0, length);
+  const RECT span{static_cast<SHORT>(l.textX + block.CharPositions[std::min(a, b)]), l.textY,
+                  static_cast<SHORT>(l.textX + block.CharPositions[std::max(a, b)]),
+                  static_cast<SHORT>(l.textY + l.lineHeight)};
+  const RECT shown{std::max(span.left, l.textArea.left), std::max(span.top, l.textArea.top),
+                   std::min(span.right, l.textArea.right),
+                   std::min(span.bottom, l.textArea.bottom)};
+  if (shown.right > shown.left && shown.bottom > shown.top) InvertRect(hdc, &shown);
+}
+
+// Moves this window's caret to the boundary at SelStart. A block caret starts at the boundary;
+// an arrow points at it from below or above.
+void PlaceCaret(HWND hwnd, const RealInputData& data, const TextBlock& block, const Layout& l) {
+  const win16::CaretState caret = win16::GetCaretState();
+  if (caret.owner != hwnd) return;
+  const auto length = static_cast<LONG>(TextLength(block));
+  const LONG at = std::clamp<LONG>(data.SelStart, 0, length);
+  int x = l.textX + block.CharPositions[at];
+  if (data.CaretStyle == 1 || data.CaretStyle == 2) x -= caret.width / 2;
+  int y = l.textY + (l.lineHeight - caret.height) / 2;
+  if (data.CaretVAlign == 1) y = l.textY + l.lineHeight;
+  if (data.CaretVAlign == 2) y = l.textY - caret.height;
+  SetCaretPos(x, y);
+}
+
+}  // namespace
+}  // namespace korun
+
+KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
+  using namespace korun;
+  RealInputData* data = RecordOf(hctl);
+  if (data == nullptr || hdc == 0) return;
+  TextBlock* block = TextBlockOf(*data);
+  if (block == nullptr) return;
+  const HFONT previous = SelectControlFont(hdc, *data);
+  const COLORREF oldText = GetTextColor(hdc);
+  const COLORREF oldBack = GetBkColor(hdc);
+  TEXTMETRIC tm{};
+  GetTextMetrics(hdc, &tm);
+  MeasureText(hdc, *block);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const Layout l = LayOut(*data, *block, client, tm.tmHeight);
+  data->SpinUpRect = l.spinUp;
+  data->SpinDownRect = l.spinDown;
+  data->SpinWidth = l.spinWidth;
+  DrawFrame(hdc, *data, l);
+  DrawBevel(hdc, *data, l.field);
+  DrawSpinButtons(hdc, *data, l);
+  DrawText(hdc, *data, *block, l);
+  ShowSelection(hdc, *data, *block, l);
+  PlaceCaret(hwnd, *data, *block, l);
+  SetTextColor(hdc, oldText);
+  SetBkColor(hdc, oldBack);
+  SelectObject(hdc, previous);
+}

@@ -1,0 +1,126 @@
+// Layout: the border takes one pixel, the spin-button column sits inside it at the named edge,
+// the bevel frames the rest, and the indent lies between the bevel and the text.
+#include "layout.h"
+
+#include <algorithm>
+
+#include "record.h"
+#include "win16/paint.h"
+
+namespace korun {
+namespace {
+
+constexpr RECT kNowhere{-1, -1, -1, -1};  // holds no point of any client area
+
+size_t TextLength(const TextBlock& block) {
+  return strnlen(block.Text, kTextCapacity);
+}
+
+void PlaceSpinButtons(const RealInputData& data, const RECT& inner, Layout& l) {
+  const SHORT width = static_cast<SHORT>(inner.right - inner.left);
+  l.spinWidth = data.Spin == 1 || data.Spin == 2 ? std::min<SHORT>(kSpinWidth, width / 2) : 0;
+  if (l.spinWidth <= 0) {
+    l.spinWidth = 0;
+    l.spinUp = kNowhere;
+    l.spinDown = kNowhere;
+    return;
+  }
+  const SHORT left = data.Spin == 1 ? inner.left : static_cast<SHORT>(inner.right - l.spinWidth);
+  const SHORT right = static_cast<SHORT>(left + l.spinWidth);
+  const SHORT middle = static_cast<SHORT>(inner.top + (inner.bottom - inner.top) / 2);
+  l.spinUp = RECT{left, inner.top, right, middle};
+  l.spinDown = RECT{left, middle, right, inner.bottom};
+  if (data.Spin == 1) {
+    l.field.left = right;
+  } else {
+    l.field.right = left;
+  }
+}
+
+// The text's horizontal place: aligned in the area, or scrolled when AutoHScroll lets a text
+// wider than the area keep the caret in view.
+SHORT PlaceText(RealInputData& data, const TextBlock& block, const RECT& area) {
+  const int areaWidth = area.right - area.left;
+  const size_t length = TextLength(block);
+  const int textWidth = block.CharPositions[length];
+  TextPlacement p = PlacementOf(data);
+  if (data.AutoHScroll != 0 && textWidth > areaWidth) {
+    const size_t caret =
+        static_cast<size_t>(std::clamp<LONG>(data.SelStart, 0, static_cast<LONG>(length)));
+    const int caretX = block.CharPositions[caret];
+    // One pixel is kept free at the right so that the caret there still shows.
+    int scroll = p.scroll;
+    if (caretX < scroll) scroll = caretX;
+    if (caretX - scroll > areaWidth - 1) scroll = caretX - areaWidth + 1;
+    scroll = std::clamp(scroll, 0, textWidth - areaWidth + 1);
+    p.scroll = static_cast<SHORT>(scroll);
+    p.originX = static_cast<SHORT>(area.left - scroll);
+  } else {
+    int offset = 0;
+    if (data.Alignment == 1) offset = areaWidth - textWidth;
+    if (data.Alignment == 2) offset = (areaWidth - textWidth) / 2;
+    p.scroll = 0;
+    p.originX = static_cast<SHORT>(area.left + offset);
+  }
+  p.areaLeft = area.left;
+  p.areaRight = area.right;
+  StorePlacement(data, p);
+  return p.originX;
+}
+
+SHORT PlaceLine(const RealInputData& data, const RECT& area, SHORT lineHeight) {
+  const int height = area.bottom - area.top;
+  if (data.VAlignment == 1) return static_cast<SHORT>(area.bottom - lineHeight);
+  if (data.VAlignment == 2) return static_cast<SHORT>(area.top + (height - lineHeight) / 2);
+  return area.top;
+}
+
+}  // namespace
+
+SHORT BevelWidth(SHORT, SHORT bevelSize) {
+  return bevelSize > 0 ? bevelSize : 0;
+}
+
+void MeasureText(HDC hdc, TextBlock& block) {
+  INT widths[256];
+  if (!GetCharWidth(hdc, 0, 255, widths)) std::fill(widths, widths + 256, INT{0});
+  const size_t length = TextLength(block);
+  int x = 0;
+  block.CharPositions[0] = 0;
+  for (size_t i = 0; i < length; ++i) {
+    x += widths[static_cast<BYTE>(block.Text[i])];
+    block.CharPositions[i + 1] = static_cast<SHORT>(std::min(x, 0x7FFF));
+  }
+  for (size_t i = length + 1; i < kTextBufferSize; ++i) {
+    block.CharPositions[i] = block.CharPositions[length];
+  }
+}
+
+Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight) {
+  Layout l{};
+  l.client = client;
+  const SHORT border = BorderWidth(data);
+  const RECT inner{
+      static_cast<SHORT>(client.left + border), static_cast<SHORT>(client.top + border),
+      static_cast<SHORT>(client.right - border), static_cast<SHORT>(client.bottom - border)};
+  l.field = inner;
+  PlaceSpinButtons(data, inner, l);
+  const SHORT inset = static_cast<SHORT>(BevelWidth(data.BevelStyle, data.BevelSize) +
+                                         std::max<SHORT>(data.Indent, 0));
+  l.textArea =
+      RECT{static_cast<SHORT>(l.field.left + inset), static_cast<SHORT>(l.field.top + inset),
+           static_cast<SHORT>(l.field.right - inset), static_cast<SHORT>(l.field.bottom - inset)};
+  l.lineHeight = lineHeight;
+  l.textX = PlaceText(data, block, l.textArea);
+  l.textY = PlaceLine(data, l.textArea, lineHeight);
+  return l;
+}
+
+HFONT SelectControlFont(HDC hdc, const RealInputData& data) {
+  HGDIOBJ font = data.hFont != 0 ? data.hFont : GetStockObject(SYSTEM_FONT);
+  HGDIOBJ previous = SelectObject(hdc, font);
+  if (previous == 0) previous = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+  return previous;
+}
+
+}  // namespace korun

@@ -1,0 +1,46 @@
+// The geometry of the control: frame, spin buttons, bevel, text area and where the text lies
+// in it. Drawing, the text-position update and the hit test share it, so that what is drawn,
+// what CharPositions say and what a click finds always agree.
+#pragma once
+
+#include "control/realinputdata.h"
+#include "win16/gdi.h"
+
+namespace korun {
+
+// Pixels of the spin-button column at its widest.
+constexpr SHORT kSpinWidth = 15;
+
+struct Layout {
+  RECT client;
+  RECT field;     // inside the border and beside the spin buttons: where the bevel lies
+  RECT textArea;  // inside the bevel and the indent
+  RECT spinUp;    // both hold no client point when the control has no spin buttons
+  RECT spinDown;
+  SHORT spinWidth;
+  SHORT textX;  // client x of character boundary 0
+  SHORT textY;  // client y of the text's cell top
+  SHORT lineHeight;
+};
+
+// 1 with a border, else 0: the frame's width inside the client area.
+inline SHORT BorderWidth(const RealInputData& data) {
+  return data.BorderStyle != 0 ? 1 : 0;
+}
+
+// The width a bevel of this style and size takes from each side of the field.
+SHORT BevelWidth(SHORT bevelStyle, SHORT bevelSize);
+
+// Fills CharPositions from the widths of the characters in the font selected into hdc: entry
+// i is the width of the first i characters, entries past the text its whole width.
+void MeasureText(HDC hdc, TextBlock& block);
+
+// Lays the control out in a client rectangle, with CharPositions already measured and the
+// font's line height; with AutoHScroll it moves the scroll so that the caret stays in view,
+// and it stores what the hit test needs in the record.
+Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight);
+
+// Selects the control's font into hdc: hFont, else the system font. The previous font.
+HFONT SelectControlFont(HDC hdc, const RealInputData& data);
+
+}  // namespace korun

@@ -1,0 +1,37 @@
+#include "paint_tools.h"
+
+namespace korun {
+
+void Fill(HDC hdc, const RECT& rect, COLORREF color) {
+  SetBkColor(hdc, color);
+  ExtTextOut(hdc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+}
+
+void Fill(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
+  const RECT r{static_cast<SHORT>(left), static_cast<SHORT>(top), static_cast<SHORT>(right),
+               static_cast<SHORT>(bottom)};
+  Fill(hdc, r, color);
+}
+
+void Band(HDC hdc, const RECT& r, Side side, int width, COLORREF color) {
+  // Line i of the band runs between the diagonals: the top and left bands own the top-left
+  // corner, the bottom and right bands the bottom-right one, and they share the other two.
+  for (int i = 0; i < width; ++i) {
+    switch (side) {
+      case Side::Top:
+        Fill(hdc, r.left + i, r.top + i, r.right - i - 1, r.top + i + 1, color);
+        break;
+      case Side::Left:
+        Fill(hdc, r.left + i, r.top + i, r.left + i + 1, r.bottom - i - 1, color);
+        break;
+      case Side::Bottom:
+        Fill(hdc, r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i, color);
+        break;
+      case Side::Right:
+        Fill(hdc, r.right - i - 1, r.top + i, r.right - i, r.bottom - i, color);
+        break;
+    }
+  }
+}
+
+}  // namespace korun

@@ -1,0 +1,42 @@
+// The control's record and text block as the runtime reaches them, and the runtime's own
+// fields in the record's reserved ranges.
+#pragma once
+
+#include <cstring>
+
+#include "control/display_runtime.h"
+#include "control/realinputdata.h"
+#include "win16/kernel.h"
+
+namespace korun {
+
+// The record's current address. The runtime calls nothing that lets the host run, so the
+// address holds for the whole of one runtime call.
+inline RealInputData* RecordOf(HCTL hctl) {
+  return static_cast<RealInputData*>(MapSL(VBDerefControl(hctl)));
+}
+
+inline TextBlock* TextBlockOf(const RealInputData& data) {
+  return static_cast<TextBlock*>(MapSL(data.lpText));
+}
+
+// What the last layout left for the hit test, kept in the record's reserved bytes at 0x30.
+struct TextPlacement {
+  SHORT originX;  // client x of the text's first character boundary
+  SHORT scroll;   // pixels of text scrolled out at the left
+  SHORT areaLeft;
+  SHORT areaRight;
+};
+static_assert(sizeof(TextPlacement) <= sizeof(RealInputData::reserved30));
+
+inline TextPlacement PlacementOf(const RealInputData& data) {
+  TextPlacement p;
+  std::memcpy(&p, data.reserved30, sizeof p);
+  return p;
+}
+
+inline void StorePlacement(RealInputData& data, const TextPlacement& p) {
+  std::memcpy(data.reserved30, &p, sizeof p);
+}
+
+}  // namespace korun

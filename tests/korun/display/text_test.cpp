@@ -1,0 +1,171 @@
+// Text through fontconfig and FreeType: where the ink falls, what the measures say, and how
+// the logical font's settings change them.
+#include <cstring>
+
+#include "display_test.h"
+#include "win16/live_objects.h"
+
+namespace {
+
+using display_test::WindowTest;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kInk = RGB(0, 0, 128);
+
+class Win16DisplayText : public WindowTest {
+ protected:
+  // Ink pixels of the window and the box they lie in.
+  struct Ink {
+    int count = 0;
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+  };
+  Ink InkOf(COLORREF ink) const {
+    const win16::Picture p = win16::CaptureWindow(top_);
+    Ink r;
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        if (win16::ColorOfPixel(p.at(x, y)) != ink) continue;
+        ++r.count;
+        r.left = std::min(r.left, x);
+        r.top = std::min(r.top, y);
+        r.right = std::max(r.right, x + 1);
+        r.bottom = std::max(r.bottom, y + 1);
+      }
+    }
+    return r;
+  }
+  void Clear(HDC dc) {
+    RECT all{0, 0, 64, 48};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+};
+
+TEST_F(Win16DisplayText, AContextStartsWithTheSystemFont) {
+  HDC dc = GetDC(top_);
+  TEXTMETRIC tm{};
+  ASSERT_TRUE(GetTextMetrics(dc, &tm));
+  EXPECT_EQ(tm.tmHeight, 16);
+  EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  EXPECT_GT(tm.tmMaxCharWidth, tm.tmAveCharWidth / 2);
+  ReleaseDC(top_, dc);
+}
+
+TEST_F(Win16DisplayText, TextInksInsideItsExtentAndTheExtentIsTheSumOfTheWidths) {
+  HDC dc = GetDC(top_);
+  Clear(dc);
+  SetTextColor(dc, kInk);
+  SetBkMode(dc, TRANSPARENT);
+  const char* text = "1,234.56";
+  const int n = static_cast<int>(strlen(text));
+  TextOut(dc, 3, 5, text, n);
+  const DWORD extent = GetTextExtent(dc, text, n);
+  INT widths[256];
+  ASSERT_TRUE(GetCharWidth(dc, 0, 255, widths));
+  int sum = 0;
+  for (int i = 0; i < n; ++i) sum += widths[static_cast<BYTE>(text[i])];
+  ReleaseDC(top_, dc);
+  EXPECT_EQ(LOWORD(extent), sum);
+  EXPECT_EQ(HIWORD(extent), 16);
+  const Ink ink = InkOf(kInk);
+  EXPECT_GT(ink.count, 20);
+  EXPECT_GE(ink.left, 3);
+  EXPECT_LE(ink.right, 3 + sum + 1);
+  EXPECT_GE(ink.top, 5);
+  EXPECT_LE(ink.bottom, 5 + 16);
+}
+
+TEST_F(Win16DisplayText, OpaqueTextFillsItsCellAndClippedTextStaysInItsRectangle) {
+  HDC dc = GetDC(top_);
+  Clear(dc);
+  SetTextColor(dc, kInk);
+  SetBkColor(dc, RGB(255, 255, 0));
+  TextOut(dc, 0, 0, "8", 1);
+  EXPECT_EQ(GetPixel(dc, 0, 15), RGB(255, 255, 0)) << "the cell's corner is background";
+  Clear(dc);
+  SetBkMode(dc, TRANSPARENT);
+  const RECT clip{10, 0, 14, 48};
+  ExtTextOut(dc, 2, 2, ETO_CLIPPED, &clip, "88888888", 8, nullptr);
+  ReleaseDC(top_, dc);
+  const Ink ink = InkOf(kInk);
+  EXPECT_GT(ink.count, 0);
+  EXPECT_GE(ink.left, 10);
+  EXPECT_LE(ink.right, 14);
+}
+
+TEST_F(Win16DisplayText, TheLogicalFontDecidesSizeWeightAndLines) {
+  struct Case {
+    const char* name;
+    LOGFONT lf;
+    bool taller;     // than the 16-pixel system cell
+    bool underline;  // a line under the baseline across the text
+  };
+  auto font = [](INT height, INT weight, BYTE underline, const char* face) {
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfUnderline = underline;
+    strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return lf;
+  };
+  const Case cases[] = {
+      {"a 24-pixel cell", font(24, FW_NORMAL, 0, "DejaVu Sans"), true, false},
+      {"18 point at 96 dpi", font(-24, FW_NORMAL, 0, "DejaVu Sans"), true, false},
+      {"a small font", font(-9, FW_NORMAL, 0, "DejaVu Sans"), false, false},
+      {"underlined", font(-11, FW_NORMAL, 1, "DejaVu Sans"), false, true},
+      {"a face that is not installed", font(-11, FW_NORMAL, 0, "No Such Face 123"), false, false},
+  };
+  for (const Case& c : cases) {
+    HFONT f = CreateFontIndirect(&c.lf);
+    ASSERT_NE(f, 0) << c.name;
+    HDC dc = GetDC(top_);
+    HGDIOBJ old = SelectObject(dc, f);
+    ASSERT_NE(old, 0) << c.name;
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    EXPECT_EQ(tm.tmHeight > 16, c.taller) << c.name << " height " << tm.tmHeight;
+    if (c.lf.lfHeight > 0) {
+      EXPECT_EQ(tm.tmHeight, c.lf.lfHeight) << c.name;
+    }
+    EXPECT_GT(LOWORD(GetTextExtent(dc, "0", 1)), 0) << c.name << " draws with some face";
+    Clear(dc);
+    SetTextColor(dc, kInk);
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 0, 0, "ii", 2);
+    const int width = LOWORD(GetTextExtent(dc, "ii", 2));
+    // An underline is one unbroken row of ink across the text's width.
+    const win16::Picture p = win16::CaptureWindow(top_);
+    bool fullRow = false;
+    for (int y = tm.tmAscent; y < tm.tmHeight && !fullRow; ++y) {
+      int run = 0;
+      for (int x = 0; x < width; ++x) run += win16::ColorOfPixel(p.at(x, y)) == kInk ? 1 : 0;
+      fullRow = run == width;
+    }
+    EXPECT_EQ(fullRow, c.underline) << c.name;
+    SelectObject(dc, old);
+    ReleaseDC(top_, dc);
+    DeleteObject(f);
+  }
+}
+
+TEST_F(Win16DisplayText, BoldTextCarriesMoreInkThanNormalText) {
+  int inks[2];
+  const INT weights[2] = {FW_NORMAL, FW_BOLD};
+  for (int i = 0; i < 2; ++i) {
+    HFONT f =
+        CreateFont(-13, 0, 0, 0, weights[i], 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+    HDC dc = GetDC(top_);
+    Clear(dc);
+    HGDIOBJ old = SelectObject(dc, f);
+    SetTextColor(dc, kInk);
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 0, 0, "1234", 4);
+    SelectObject(dc, old);
+    ReleaseDC(top_, dc);
+    DeleteObject(f);
+    inks[i] = InkOf(kInk).count;
+  }
+  EXPECT_GT(inks[1], inks[0]);
+}
+
+}  // namespace
