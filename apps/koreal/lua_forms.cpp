@@ -21,8 +21,11 @@ struct ControlRef {
   HCTL hctl;
 };
 
+// The message begins with the host's error number, as a program's run-time error does, with
+// no script position in front of it.
 int RaiseErr(lua_State* L, ERR err, const char* what, const char* name) {
-  return luaL_error(L, "%d: %s %s refused", static_cast<int>(err), what, name);
+  lua_pushfstring(L, "%d: %s %s refused", static_cast<int>(err), what, name);
+  return lua_error(L);
 }
 
 // The control libraries beside the program, loaded in name order until one knows the class.

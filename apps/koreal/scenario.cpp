@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "form_keys.h"
 #include "message_names.h"
 #include "win16/clock.h"
 #include "win16/input.h"
@@ -63,6 +64,9 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
 
 Scenario::~Scenario() {
   win16::SetInputSource(nullptr);
+  // What the script left open goes with the host; the script hears nothing of it any more.
+  host_->SetEventSink(nullptr);
+  host_->SetTraceHook(nullptr);
   host_.reset();
   lua_close(L_);
   if (!winIni_.empty()) {
@@ -83,10 +87,20 @@ void Scenario::BindHost() {
   host_->SetTraceHook([this](const vbhost::TraceEntry& e) { Trace(e); });
 }
 
+// The line of the innermost Lua frame, and the scenario's own line when a helper called it.
 std::string Scenario::Where(lua_State* L, int level) const {
   lua_Debug ar;
   if (lua_getstack(L, level, &ar) == 0 || lua_getinfo(L, "Sl", &ar) == 0) return "?";
-  return std::string(ar.short_src) + ":" + std::to_string(ar.currentline);
+  std::string where = std::string(ar.short_src) + ":" + std::to_string(ar.currentline);
+  std::string inner = ar.source;
+  for (int up = level + 1; lua_getstack(L, up, &ar) != 0; ++up) {
+    if (lua_getinfo(L, "Sl", &ar) == 0 || ar.currentline < 0) continue;
+    if (std::string(ar.source) != inner) {
+      where += " (from " + std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ")";
+      break;
+    }
+  }
+  return where;
 }
 
 void Scenario::CheckFailed(lua_State* L, const std::string& what) {
@@ -99,7 +113,21 @@ void Scenario::ReportError(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
 }
 
+// The script's folder comes first on the module path, so that a scenario finds its helpers.
+void Scenario::AddScriptFolderToPath() {
+  std::filesystem::path folder = std::filesystem::path(options_.script).parent_path();
+  std::string prefix = (folder.empty() ? std::string(".") : folder.string()) + "/?.lua;";
+  lua_getglobal(L_, "package");
+  lua_getfield(L_, -1, "path");
+  std::string path = prefix + lua_tostring(L_, -1);
+  lua_pop(L_, 1);
+  lua_pushstring(L_, path.c_str());
+  lua_setfield(L_, -2, "path");
+  lua_pop(L_, 1);
+}
+
 bool Scenario::Load() {
+  AddScriptFolderToPath();
   if (luaL_loadfile(L_, options_.script.c_str()) != LUA_OK) {
     ReportError(std::string("koreal play: ") + lua_tostring(L_, -1));
     lua_pop(L_, 1);
@@ -137,12 +165,15 @@ int Scenario::Run() {
   return failedChecks_ == 0 ? kAllHeld : kCheckFailed;
 }
 
+void Scenario::Dispatch(const MSG& m) {
+  if (TakeFormKey(*host_, m)) return;
+  TranslateMessage(&m);
+  DispatchMessage(&m);
+}
+
 void Scenario::MainLoop() {
   MSG m;
-  while (GetMessage(&m, 0, 0, 0)) {
-    TranslateMessage(&m);
-    DispatchMessage(&m);
-  }
+  while (GetMessage(&m, 0, 0, 0)) Dispatch(m);
 }
 
 void Scenario::OnEvent(vbhost::FiredEvent& ev) {
@@ -209,8 +240,7 @@ int Scenario::WaitFor(lua_State* L, DWORD ms) {
       PostQuitMessage(0);  // the main loop ends the run
       break;
     }
-    TranslateMessage(&m);
-    DispatchMessage(&m);
+    Dispatch(m);
   }
   return 0;
 }
@@ -222,8 +252,7 @@ void Scenario::NestedPump() {
   while (GetMessage(&m, 0, 0, 0)) {
     if (m.hwnd == 0 && m.message == WM_NULL && m.wParam == kPumpMarker && m.lParam == marker)
       return;
-    TranslateMessage(&m);
-    DispatchMessage(&m);
+    Dispatch(m);
   }
   PostQuitMessage(0);
 }
@@ -235,8 +264,7 @@ void Scenario::NestedUntilInputDone() {
       PostQuitMessage(0);
       return;
     }
-    TranslateMessage(&m);
-    DispatchMessage(&m);
+    Dispatch(m);
   }
   NestedPump();
 }

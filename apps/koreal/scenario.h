@@ -62,9 +62,12 @@ class Scenario {
 
  private:
   bool Load();
+  void AddScriptFolderToPath();
   void BindHost();
   void OnEvent(vbhost::FiredEvent& ev);
   void Trace(const vbhost::TraceEntry& entry);
+  // Every loop of the program hands its messages on through here.
+  void Dispatch(const MSG& m);
   void MainLoop();
   void NestedPump();
   void NestedUntilInputDone();

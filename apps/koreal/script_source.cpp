@@ -1,6 +1,8 @@
 #include "script_source.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "win16/kernel.h"
 
@@ -42,6 +44,12 @@ bool ScriptSource::WantsResume(DWORD now) const {
 
 bool ScriptSource::Deliver(DWORD now) {
   if (pending_.Deliver(now)) return true;
+  if (finished_ && co_ != nullptr && ++pollsAfterEnd_ > kPollsAfterEnd) {
+    std::fprintf(stderr,
+                 "koreal play: the script has ended, but a message loop still waits for input "
+                 "(a button or key still held?)\n");
+    std::exit(2);
+  }
   auto due =
       std::find_if(deadlines_.begin(), deadlines_.end(), [now](DWORD d) { return d <= now; });
   if (due != deadlines_.end()) {

@@ -29,6 +29,10 @@ class ScriptSource : public win16::InputSource {
   bool Deliver(DWORD now) override;
   DWORD NextDue(DWORD now) override;
 
+  // After the script has ended, a loop that still asks for input this often waits for what
+  // will never come (a button still held): the run is abandoned.
+  static constexpr int kPollsAfterEnd = 600000;
+
   bool running() const { return running_; }
   bool finished() const { return finished_; }
   bool inputPending() const { return !pending_.empty(); }
@@ -45,6 +49,7 @@ class ScriptSource : public win16::InputSource {
   bool afterInput_ = false;
   bool running_ = false;
   bool finished_ = true;
+  int pollsAfterEnd_ = 0;
 };
 
 }  // namespace koreal

@@ -1,0 +1,11 @@
+-- A refused assignment raises a Lua error whose message begins with "380".
+local f = Form{ Caption="Refusals", Width=200, Height=100 }
+local a = f:add("InputProbe", "A", { Left=8, Top=8, Width=80, Height=24, TabIndex=0 })
+local ok, err = pcall(function() a.TabIndex = -1 end)
+expect(not ok, "a negative TabIndex is refused")
+expect_eq(tostring(err):sub(1, 3), "380", "the error number")
+expect_eq(a.TabIndex, 0, "TabIndex after the refusal")
+local ok2, err2 = pcall(function() return a.NoSuchThing end)
+expect(not ok2, "an unknown property is an error")
+expect_eq(tostring(err2):sub(1, 3), "438", "the error number of an unknown property")
+f:close()
