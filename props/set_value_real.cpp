@@ -48,8 +48,9 @@ LONG OnSetValueReal(HCTL hctl, HWND hwnd, LONG value) {
   std::strcpy(saved, text);
   KOCLEARTEXT(rec->lpText, kTextCapacity);
   PrintValueText(v, decimal);
-  std::strncpy(text, WorkText, kTextCapacity);
-  text[kTextCapacity] = '\0';
+  const size_t length = strnlen(WorkText, kTextCapacity);
+  std::memcpy(text, WorkText, length);
+  text[length] = '\0';
   if (std::strcmp(text, saved) == 0) return 0;
 
   FormatDisplayText(hctl, hwnd, 0);
