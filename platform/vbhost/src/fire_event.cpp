@@ -83,9 +83,9 @@ ERR FireEventBlock(Host::State& s, HCTL hctl, USHORT index, FARPTR lpParams) {
   std::vector<DWORD> slots(count, 0);
   for (size_t i = 0; i < count; ++i) {
     if (lpParams != 0) slots[i] = SlotOf(lpParams, i, count);
-    fired.args.push_back(
-        EventArg{ev.paramNames[i], ev.paramTypes[i],
-                 lpParams != 0 ? ReadArg(ev.paramTypes[i], slots[i]) : Value{int64_t{0}}});
+    Value none = ev.paramTypes[i] == ET_HLSTR ? Value{std::string()} : Value{int64_t{0}};
+    fired.args.push_back(EventArg{ev.paramNames[i], ev.paramTypes[i],
+                                  lpParams != 0 ? ReadArg(ev.paramTypes[i], slots[i]) : none});
   }
   if (s.trace) {
     TraceEntry entry;

@@ -54,7 +54,6 @@ HINSTANCE Host::LoadControlLibrary(const std::string& path, std::string* error) 
     Fail(error, path + " exports no VBINITCC: it is no control library");
     return 0;
   }
-  s.versionFixed = true;
   s.loadingLibrary = library;
   BOOL accepted = init(s.version, s.mode == Mode::Design ? FALSE : TRUE);
   s.loadingLibrary = 0;
@@ -64,6 +63,7 @@ HINSTANCE Host::LoadControlLibrary(const std::string& path, std::string* error) 
     Fail(error, "VBINITCC of " + path + " answered 0: the library refused to start");
     return 0;
   }
+  s.versionFixed = true;
   s.libraries.push_back(library);
   return library;
 }
