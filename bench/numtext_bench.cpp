@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "control/realinputdata.h"
@@ -13,6 +14,16 @@
 #include "numtext/display_number.h"
 #include "numtext/single_range.h"
 #include "win16/platform.h"
+
+#ifdef NUMTEXT_BENCH_CONTROL
+#include <memory>
+
+#include "control/host_api.h"
+#include "numtext/format_display_text.h"
+#include "numtext/parse_display_text.h"
+#include "vbhost/host.h"
+#include "win16/kernel.h"
+#endif
 
 namespace {
 
@@ -95,6 +106,63 @@ void BM_ReadDisplayFormat(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadDisplayFormat(-1, -1, -1));
 }
 BENCHMARK(BM_ReadDisplayFormat);
+
+#ifdef NUMTEXT_BENCH_CONTROL
+// The whole operations on a control of the test control library, in a strict host, with the
+// locale read from WIN.INI at every call.
+class BenchControl {
+ public:
+  BenchControl() {
+    host_ = std::make_unique<vbhost::Host>();
+    host_->LoadControlLibrary(TEXTCTL_PATH);
+    const HWND form = host_->CreateForm("Form", 320, 200);
+    hctl_ = host_->AddControl(form, "TextCtl", "Amount");
+  }
+  bool ok() const { return hctl_ != 0; }
+  HCTL hctl() const { return hctl_; }
+  HWND hwnd() const { return host_->ControlHwnd(hctl_); }
+  RealInputData& Rec() const { return *static_cast<RealInputData*>(MapSL(VBDerefControl(hctl_))); }
+  char* Text() const { return static_cast<char*>(MapSL(Rec().lpText)); }
+
+ private:
+  std::unique_ptr<vbhost::Host> host_;
+  HCTL hctl_ = 0;
+};
+
+void BM_FormatDisplayText(benchmark::State& state) {
+  WinIni ini;
+  BenchControl control;
+  if (!control.ok()) {
+    state.SkipWithError("the test control did not load");
+    return;
+  }
+  const char* text = kTypicalTexts[state.range(0)];
+  control.Rec().MoneyFormat = -1;
+  control.Rec().Separator = -1;
+  control.Rec().DecimalPlaces = -1;
+  for (auto _ : state) {
+    std::strcpy(control.Text(), text);
+    FormatDisplayText(control.hctl(), control.hwnd(), 0);
+  }
+  state.SetLabel(text);
+}
+BENCHMARK(BM_FormatDisplayText)->DenseRange(0, 6);
+
+void BM_ParseDisplayText(benchmark::State& state) {
+  WinIni ini;
+  BenchControl control;
+  if (!control.ok()) {
+    state.SkipWithError("the test control did not load");
+    return;
+  }
+  const char* text = kTypicalTexts[state.range(0)];
+  control.Rec().MaxReal = 3.3e38f;
+  control.Rec().MinReal = -1.1e38f;
+  for (auto _ : state) benchmark::DoNotOptimize(ParseDisplayText(control.hctl(), text));
+  state.SetLabel(text);
+}
+BENCHMARK(BM_ParseDisplayText)->DenseRange(0, 6);
+#endif
 
 }  // namespace
 
