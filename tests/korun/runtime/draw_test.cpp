@@ -1,0 +1,287 @@
+// What GTXTDRAWBUTN puts on the screen: a table of settings and what must hold in the picture.
+#include <functional>
+
+#include "control_fixture.h"
+#include "win16/live_objects.h"
+
+namespace {
+
+using korun_test::ColorAt;
+using korun_test::ControlTest;
+using korun_test::kBorder;
+using korun_test::kFill;
+using korun_test::kLight;
+using korun_test::kShadow;
+using korun_test::kText;
+
+constexpr SHORT kW = 100;
+constexpr SHORT kH = 24;
+
+struct Look {
+  const char* name;
+  std::function<void(RealInputData&)> settings;
+  std::function<void(const win16::Picture&)> holds;
+};
+
+// The box of pixels of one colour.
+struct Box {
+  int count = 0;
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+Box BoxOf(const win16::Picture& p, COLORREF color) {
+  Box b;
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      if (ColorAt(p, x, y) != color) continue;
+      ++b.count;
+      b.left = std::min(b.left, x);
+      b.top = std::min(b.top, y);
+      b.right = std::max(b.right, x + 1);
+      b.bottom = std::max(b.bottom, y + 1);
+    }
+  }
+  return b;
+}
+
+constexpr COLORREF kInverted = RGB(0, 0, 63);  // the fill, inverted
+
+class KorunDraw : public ControlTest {};
+
+TEST_F(KorunDraw, TheSettingsShowInThePicture) {
+  const Look looks[] = {
+      {"a single border runs round the edge in BorderColor", [](RealInputData&) {},
+       [](const win16::Picture& p) {
+         for (auto [x, y] :
+              {std::pair{0, kH / 2}, {kW - 1, kH / 2}, {kW / 2, 0}, {kW / 2, kH - 1}}) {
+           EXPECT_EQ(ColorAt(p, x, y), kBorder) << x << "," << y;
+         }
+         EXPECT_EQ(ColorAt(p, 1, 1), kFill);
+       }},
+      {"without a border the fill reaches the edge", [](RealInputData& r) { r.BorderStyle = 0; },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, 0, 0), kFill);
+         EXPECT_EQ(BoxOf(p, kBorder).count, 0);
+       }},
+      {"rounded corners leave the corner pixel to the form",
+       [](RealInputData& r) { r.BorderStyle = 2; },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, 0, 0), GetSysColor(COLOR_WINDOW));
+         EXPECT_EQ(ColorAt(p, kW - 1, kH - 1), GetSysColor(COLOR_WINDOW));
+         EXPECT_EQ(ColorAt(p, kW / 2, 0), kBorder);
+         EXPECT_EQ(ColorAt(p, 0, kH / 2), kBorder);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH / 2), kFill);
+       }},
+      {"a lowered bevel is shaded at the top left and lit at the bottom right",
+       [](RealInputData& r) { r.BevelSize = 2; },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, kW / 2, 1), kShadow);
+         EXPECT_EQ(ColorAt(p, 1, kH / 2), kShadow);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH - 2), kLight);
+         EXPECT_EQ(ColorAt(p, kW - 2, kH / 2), kLight);
+         EXPECT_EQ(ColorAt(p, kW / 2, 3), kFill) << "two pixels wide";
+       }},
+      {"a raised bevel is lit at the top left",
+       [](RealInputData& r) {
+         r.BevelSize = 2;
+         r.BevelStyle = 1;
+       },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, kW / 2, 1), kLight);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH - 2), kShadow);
+       }},
+      {"a chiselled bevel is a groove with a ridge inside",
+       [](RealInputData& r) {
+         r.BevelSize = 2;
+         r.BevelStyle = 2;
+       },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, kW / 2, 1), kShadow);
+         EXPECT_EQ(ColorAt(p, kW / 2, 2), kLight);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH - 2), kLight);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH - 3), kShadow);
+       }},
+      {"shadowed right casts its shadow right and below",
+       [](RealInputData& r) {
+         r.BevelSize = 2;
+         r.BevelStyle = 3;
+       },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, kW - 2, kH / 2), kShadow);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH - 2), kShadow);
+         EXPECT_EQ(ColorAt(p, 1, kH / 2), kFill);
+         EXPECT_EQ(ColorAt(p, kW / 2, 1), kFill);
+       }},
+      {"shadowed left casts its shadow left and below",
+       [](RealInputData& r) {
+         r.BevelSize = 2;
+         r.BevelStyle = 4;
+       },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(ColorAt(p, 1, kH / 2), kShadow);
+         EXPECT_EQ(ColorAt(p, kW / 2, kH - 2), kShadow);
+         EXPECT_EQ(ColorAt(p, kW - 2, kH / 2), kFill);
+       }},
+      {"the text is drawn in TextColor inside the text area only",
+       [](RealInputData& r) {
+         r.BevelSize = 2;
+         r.Indent = 3;
+       },
+       [](const win16::Picture& p) {
+         const Box ink = BoxOf(p, kText);
+         EXPECT_GT(ink.count, 20);
+         EXPECT_GE(ink.left, 1 + 2 + 3);
+         EXPECT_LE(ink.right, kW - 1 - 2 - 3);
+         EXPECT_GE(ink.top, 1 + 2 + 3);
+       }},
+      {"right-aligned text lies at the right", [](RealInputData& r) { r.Alignment = 1; },
+       [](const win16::Picture& p) {
+         const Box ink = BoxOf(p, kText);
+         EXPECT_GT(ink.left, kW / 2);
+         EXPECT_GE(ink.right, kW - 1 - 3);
+       }},
+      {"centred text has as much room on either side, give or take a pixel or a bearing",
+       [](RealInputData& r) { r.Alignment = 2; },
+       [](const win16::Picture& p) {
+         const Box ink = BoxOf(p, kText);
+         EXPECT_LE(std::abs(ink.left - (kW - ink.right)), 3);
+       }},
+      {"bottom-aligned text sits low",
+       [](RealInputData& r) {
+         r.VAlignment = 1;
+         r.BorderStyle = 0;
+       },
+       [](const win16::Picture& p) { EXPECT_GE(BoxOf(p, kText).bottom, kH - 5); }},
+      {"a long text is cut at the text area, scrolled or not",
+       [](RealInputData& r) {
+         r.AutoHScroll = -1;
+         r.SelStart = 30;
+         r.BevelSize = 1;
+       },
+       [](const win16::Picture& p) {
+         const Box ink = BoxOf(p, kText);
+         EXPECT_GE(ink.left, 2);
+         EXPECT_LE(ink.right, kW - 2);
+       }},
+      {"raised text has its light side up and left",
+       [](RealInputData& r) {
+         r.FontStyle = 1;
+         r.LightColor = static_cast<LONG>(RGB(0, 255, 0));
+       },
+       [](const win16::Picture& p) {
+         const Box light = BoxOf(p, RGB(0, 255, 0));
+         const Box shade = BoxOf(p, kShadow);
+         ASSERT_GT(light.count, 0);
+         ASSERT_GT(shade.count, 0);
+         EXPECT_LT(light.left, shade.left);
+         EXPECT_LT(light.top, shade.top);
+       }},
+      {"lowered text with more shading has its shadow two pixels up and left",
+       [](RealInputData& r) {
+         r.FontStyle = 4;
+         r.LightColor = static_cast<LONG>(RGB(0, 255, 0));
+       },
+       [](const win16::Picture& p) {
+         const Box light = BoxOf(p, RGB(0, 255, 0));
+         const Box shade = BoxOf(p, kShadow);
+         ASSERT_GT(light.count, 0);
+         ASSERT_GT(shade.count, 0);
+         EXPECT_GT(light.left, shade.left);
+         EXPECT_GT(light.top, shade.top);
+       }},
+      {"the selection is inverted while the control has the focus",
+       [](RealInputData& r) {
+         r.HasFocus = 1;
+         r.SelStart = 0;
+         r.SelLength = 3;
+       },
+       [](const win16::Picture& p) { EXPECT_GT(BoxOf(p, kInverted).count, 10); }},
+      {"and not without the focus",
+       [](RealInputData& r) {
+         r.SelStart = 0;
+         r.SelLength = 3;
+       },
+       [](const win16::Picture& p) { EXPECT_EQ(BoxOf(p, kInverted).count, 0); }},
+      {"system colours are taken for colours with the top bit set",
+       [](RealInputData& r) { r.FillColor = static_cast<LONG>(0x80000000u | COLOR_HIGHLIGHT); },
+       [](const win16::Picture& p) { EXPECT_EQ(ColorAt(p, 2, 2), GetSysColor(COLOR_HIGHLIGHT)); }},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    const HCTL hctl = Add("Look", kW, kH);
+    SetText(hctl, std::string(look.name).find("long") != std::string::npos
+                      ? "1234567890123456789012345678901234567890"
+                      : "12.50");
+    look.settings(*Rec(hctl));
+    Draw(hctl);
+    look.holds(Picture(hctl));
+    host_->DestroyControl(hctl);
+  }
+}
+
+TEST_F(KorunDraw, APressedSpinButtonLooksDifferentFromAReleasedOne) {
+  for (SHORT spin : {SHORT{1}, SHORT{2}}) {
+    const HCTL hctl = Add("Spinner", kW, kH);
+    Rec(hctl)->Spin = spin;
+    win16::Picture shots[3];
+    for (SHORT state : {SHORT{0}, SHORT{2}, SHORT{3}}) {
+      Rec(hctl)->SpinState = state;
+      Draw(hctl);
+      shots[state == 0 ? 0 : state - 1] = Picture(hctl);
+    }
+    const RECT up = Rec(hctl)->SpinUpRect;
+    const RECT down = Rec(hctl)->SpinDownRect;
+    auto differs = [](const win16::Picture& a, const win16::Picture& b, const RECT& r) {
+      for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+          if (a.at(x, y) != b.at(x, y)) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(differs(shots[0], shots[1], up)) << "upper pressed, spin " << spin;
+    EXPECT_FALSE(differs(shots[0], shots[1], down)) << "the lower stays, spin " << spin;
+    EXPECT_TRUE(differs(shots[0], shots[2], down)) << "lower pressed, spin " << spin;
+    EXPECT_FALSE(differs(shots[0], shots[2], up)) << "the upper stays, spin " << spin;
+    EXPECT_EQ(ColorAt(shots[0], (up.left + up.right) / 2, up.top + 2), GetSysColor(COLOR_BTNFACE));
+    host_->DestroyControl(hctl);
+  }
+}
+
+TEST_F(KorunDraw, DrawingLeavesNoObjectBehind) {
+  const HCTL hctl = Add("Busy", kW, kH);
+  SetText(hctl, "1,234.50");
+  RealInputData* r = Rec(hctl);
+  r->BorderStyle = 2;
+  r->BevelSize = 2;
+  r->BevelStyle = 2;
+  r->Spin = 2;
+  r->SpinState = 2;
+  r->FontStyle = 2;
+  r->HasFocus = 1;
+  r->SelLength = 4;
+  const char* kinds[] = {"pens", "brushes", "bitmaps", "device contexts", "fonts"};
+  int32_t before[5];
+  for (int i = 0; i < 5; ++i) before[i] = win16::LiveCount(kinds[i]);
+  for (int round = 0; round < 3; ++round) {
+    Draw(hctl);
+    TXTUPDATETEXTPOSITION(Hwnd(hctl), hctl);
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(win16::LiveCount(kinds[i]), before[i]) << kinds[i];
+  host_->DestroyControl(hctl);
+}
+
+TEST_F(KorunDraw, TheControlsFontIsUsedWhenItHasOne) {
+  const HCTL hctl = Add("Fonted", kW, 40);
+  SetText(hctl, "88");
+  Draw(hctl);
+  const Box small = BoxOf(Picture(hctl), kText);
+  HFONT big = CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  Rec(hctl)->hFont = big;
+  Draw(hctl);
+  const Box large = BoxOf(Picture(hctl), kText);
+  EXPECT_GT(large.bottom - large.top, small.bottom - small.top);
+  host_->DestroyControl(hctl);
+  DeleteObject(big);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The layout: CharPositions, the hit test and the caret agree at every character boundary,
+// whatever the alignment and scroll; the spin buttons lie where Spin says; the text area is
+// the rectangle the fit test computes.
+#include <string>
+
+#include "control_fixture.h"
+
+namespace {
+
+using korun_test::ControlTest;
+
+class KorunLayout : public ControlTest {};
+
+struct AlignCase {
+  const char* name;
+  SHORT alignment;
+  SHORT autoHScroll;
+  const char* text;
+};
+
+TEST_F(KorunLayout, CharPositionsTheHitTestAndTheCaretAgreeAtEveryBoundary) {
+  const AlignCase cases[] = {
+      {"left", 0, 0, "1,234.56"},
+      {"right", 1, 0, "1,234.56"},
+      {"centred", 2, 0, "-98.7"},
+      {"left, scrolled", 0, -1, "123456789012345678901234567890.50"},
+      {"right, scrolled", 1, -1, "123456789012345678901234567890.50"},
+      {"centred, scrolled", 2, -1, "123456789012345678901234567890.50"},
+  };
+  for (const AlignCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HCTL hctl = Add("Aligned", 90, 24);
+    const HWND hwnd = Hwnd(hctl);
+    SetText(hctl, c.text);
+    RealInputData* r = Rec(hctl);
+    r->Alignment = c.alignment;
+    r->AutoHScroll = c.autoHScroll;
+    r->BevelSize = 1;
+    r->Indent = 2;
+    CreateCaret(hwnd, 0, 1, 10);
+    const auto length = static_cast<LONG>(strlen(c.text));
+    // Each boundary, left to right and back again, so that scrolling moves both ways.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (LONG step = 0; step <= length; ++step) {
+        const LONG i = pass == 0 ? step : length - step;
+        Rec(hctl)->SelStart = i;
+        TXTUPDATETEXTPOSITION(hwnd, hctl);
+        Draw(hctl);
+        const win16::CaretState caret = win16::GetCaretState();
+        EXPECT_EQ(TXTWHICHCHAR(hctl, caret.x), i) << "boundary " << i;
+        if (c.autoHScroll != 0) {
+          EXPECT_GE(caret.x, 1 + 1 + 2) << "the caret stays in view at " << i;
+          EXPECT_LT(caret.x, 90 - 1 - 1 - 2) << "the caret stays in view at " << i;
+        }
+      }
+    }
+    // The positions step by the widths of the characters in the control's font.
+    const TextBlock* block = Block(hctl);
+    HDC dc = GetDC(hwnd);
+    INT widths[256];
+    GetCharWidth(dc, 0, 255, widths);
+    ReleaseDC(hwnd, dc);
+    EXPECT_EQ(block->CharPositions[0], 0);
+    for (LONG i = 0; i < length; ++i) {
+      EXPECT_EQ(block->CharPositions[i + 1] - block->CharPositions[i],
+                widths[static_cast<BYTE>(c.text[i])])
+          << "character " << i;
+    }
+    EXPECT_EQ(TXTWHICHCHAR(hctl, -500), 0);
+    EXPECT_EQ(TXTWHICHCHAR(hctl, 5000), length);
+    DestroyCaret();
+    host_->DestroyControl(hctl);
+  }
+}
+
+TEST_F(KorunLayout, APointBetweenTwoBoundariesFindsTheNearer) {
+  const HCTL hctl = Add("Near", 120, 24);
+  SetText(hctl, "00");
+  Rec(hctl)->Alignment = 0;
+  TXTUPDATETEXTPOSITION(Hwnd(hctl), hctl);
+  CreateCaret(Hwnd(hctl), 0, 1, 10);
+  Draw(hctl);
+  const int origin = win16::GetCaretState().x;  // the caret is at boundary 0
+  const int w = Block(hctl)->CharPositions[1];
+  ASSERT_GT(w, 3);
+  EXPECT_EQ(TXTWHICHCHAR(hctl, static_cast<SHORT>(origin + 1)), 0);
+  EXPECT_EQ(TXTWHICHCHAR(hctl, static_cast<SHORT>(origin + w - 1)), 1);
+  EXPECT_EQ(TXTWHICHCHAR(hctl, static_cast<SHORT>(origin + w + 1)), 1);
+  DestroyCaret();
+  host_->DestroyControl(hctl);
+}
+
+struct SpinCase {
+  SHORT spin;
+  SHORT width;
+  SHORT height;
+  SHORT border;
+};
+
+TEST_F(KorunLayout, SpinButtonsLieAtTheNamedEdgeInsideTheClientArea) {
+  const SpinCase cases[] = {
+      {1, 100, 24, 1}, {2, 100, 24, 1}, {1, 60, 40, 0},
+      {2, 20, 15, 1},  {0, 100, 24, 1}, {0, 30, 30, 0},
+  };
+  for (const SpinCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "spin " << c.spin << " " << c.width << "x" << c.height);
+    const HCTL hctl = Add("Spun", c.width, c.height);
+    Rec(hctl)->Spin = c.spin;
+    Rec(hctl)->BorderStyle = c.border;
+    Draw(hctl);
+    const RealInputData* r = Rec(hctl);
+    const RECT up = r->SpinUpRect;
+    const RECT down = r->SpinDownRect;
+    if (c.spin == 0) {
+      EXPECT_EQ(r->SpinWidth, 0);
+      for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+          for (const RECT& s : {up, down}) {
+            const bool inside = x >= s.left && x <= s.right && y >= s.top && y <= s.bottom;
+            ASSERT_FALSE(inside) << x << "," << y;
+          }
+        }
+      }
+    } else {
+      EXPECT_GT(r->SpinWidth, 0);
+      EXPECT_EQ(up.right - up.left, r->SpinWidth);
+      EXPECT_EQ(down.right - down.left, r->SpinWidth);
+      EXPECT_EQ(up.left, down.left);
+      if (c.spin == 1) {
+        EXPECT_EQ(up.left, c.border);
+      } else {
+        EXPECT_EQ(up.right, c.width - c.border);
+      }
+      EXPECT_EQ(up.top, c.border);
+      EXPECT_EQ(up.bottom, down.top) << "stacked";
+      EXPECT_EQ(down.bottom, c.height - c.border);
+      EXPECT_GT(up.bottom - up.top, 2);
+    }
+    host_->DestroyControl(hctl);
+  }
+}
+
+// The fit test of character entry narrows the window rectangle with KOADJUSTDISPLAYRECT and
+// takes the spin column off; the text drawn into that width must be wholly visible.
+TEST_F(KorunLayout, TheFitTestsWidthIsTheWidthTheTextIsDrawnIn) {
+  const struct {
+    SHORT border, bevelStyle, bevelSize, indent, spin;
+  } cases[] = {{1, 0, 0, 0, 0}, {1, 2, 3, 2, 2}, {0, 1, 2, 4, 1}, {2, 4, 1, 0, 2}};
+  for (const auto& c : cases) {
+    const HCTL hctl = Add("Fit", 110, 26);
+    const HWND hwnd = Hwnd(hctl);
+    RealInputData* r = Rec(hctl);
+    r->BorderStyle = c.border;
+    r->BevelStyle = c.bevelStyle;
+    r->BevelSize = c.bevelSize;
+    r->Indent = c.indent;
+    r->Spin = c.spin;
+    r->Alignment = 0;
+    Draw(hctl);  // SpinWidth is the runtime's to give
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    const SHORT inset = static_cast<SHORT>((c.border != 0 ? 1 : 0) + c.indent);
+    const FARPTR far = MapLS(&rect);
+    KOADJUSTDISPLAYRECT(far, c.bevelStyle, c.bevelSize, inset);
+    UnMapLS(far);
+    const int available = rect.right - rect.left - Rec(hctl)->SpinWidth;
+    // Widen a run of ones until it just fills the available width.
+    std::string text;
+    for (;;) {
+      SetText(hctl, text + "1");
+      TXTUPDATETEXTPOSITION(hwnd, hctl);
+      if (Block(hctl)->CharPositions[text.size() + 1] > available) break;
+      text += "1";
+    }
+    SetText(hctl, text);
+    CreateCaret(hwnd, 0, 1, 10);
+    Rec(hctl)->SelStart = static_cast<LONG>(text.size());
+    Draw(hctl);
+    const int caretX = win16::GetCaretState().x;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const int spinLeft = c.spin == 2 ? 110 - (c.border != 0 ? 1 : 0) - Rec(hctl)->SpinWidth : 110;
+    EXPECT_LE(caretX, spinLeft) << "the end of a text that fits lies before the spin column";
+    EXPECT_EQ(TXTWHICHCHAR(hctl, static_cast<SHORT>(caretX)), static_cast<LONG>(text.size()));
+    DestroyCaret();
+    host_->DestroyControl(hctl);
+  }
+}
+
+}  // namespace
