@@ -198,15 +198,19 @@ inline constexpr CustomEvent kInvalidEntry{"InvalidEntry", 0, 0, {}, nullptr};
 inline constexpr CustomEvent kInvalidSetText{
     "InvalidSetText", 2, 4, {ET_I2, ET_HLSTR}, "Cancel As Integer, InvalidText As String"};
 
+// One entry of the event list: a standard event of the host or a custom event. The kind is
+// kept apart from the pointer, so that the compile-time layout never compares an address
+// with null, which the compiler cannot evaluate when null checks are instrumented.
 struct EventSlot {
-  USHORT standard;  // the host's number, when custom is nullptr
+  bool isCustom;
+  USHORT standard;  // the host's number, for a standard event
   const CustomEvent* custom;
 };
 constexpr EventSlot StdEvent(USHORT number) {
-  return {number, nullptr};
+  return {false, number, nullptr};
 }
 constexpr EventSlot CustomEv(const CustomEvent& e) {
-  return {0, &e};
+  return {true, 0, &e};
 }
 
 // The event list of the version 2 and 3 models; a version 1 model has its first kEventCountV1.

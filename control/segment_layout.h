@@ -131,14 +131,14 @@ constexpr SegmentImage<N> LayOutSegment() {
   const WORD className = w.Text(kClassName);
   std::array<WORD, kPropertyCount> propertyAt{};
   for (size_t i = 0; i < kPropertyCount; ++i) {
-    if (kPropertyList[i].custom != nullptr)
+    if (kPropertyList[i].kind == PropertySlot::Kind::Custom)
       propertyAt[i] = LayOutProperty(w, *kPropertyList[i].custom);
   }
   const WORD placeholderName = w.Text(kPlaceholderName);
   const WORD placeholder = w.Record(PROPINFO{placeholderName, kPlaceholderFlags, 0, 0, 0, 0, 0});
   std::array<WORD, kEventCount> eventAt{};
   for (size_t i = 0; i < kEventCount; ++i) {
-    if (kEventList[i].custom != nullptr) eventAt[i] = LayOutEvent(w, *kEventList[i].custom);
+    if (kEventList[i].isCustom) eventAt[i] = LayOutEvent(w, *kEventList[i].custom);
   }
 
   for (size_t m = 0; m < kModelCount; ++m) {
@@ -149,7 +149,7 @@ constexpr SegmentImage<N> LayOutSegment() {
     }
     std::array<WORD, kEventCount + 1> events{};
     for (size_t i = 0; i < v.eventCount; ++i) {
-      events[i] = kEventList[i].custom != nullptr ? eventAt[i] : StdEntry(kEventList[i].standard);
+      events[i] = kEventList[i].isCustom ? eventAt[i] : StdEntry(kEventList[i].standard);
     }
     const WORD propertyList = w.Record(properties);
     const WORD eventList = w.Record(events, (v.eventCount + 1) * sizeof(WORD));

@@ -1,5 +1,7 @@
 // The library's entry points as a caller sees them: by name and by ordinal, the version
 // functions, and the dynamic symbols of the built module.
+// Fields of the packed records are compared as values (+field), since a comparison macro would
+// otherwise bind a reference to a field that may lie at any address.
 #include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
@@ -122,18 +124,18 @@ TEST(ControlModule, NamesItselfAndKeepsItsTablesInOneDataSegment) {
   ASSERT_NE(library, nullptr) << dlerror();
   const auto* table = static_cast<const win16::ModuleTable*>(dlsym(library, "Win16ModuleTable"));
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->magic, win16::kModuleMagic);
+  EXPECT_EQ(+table->magic, win16::kModuleMagic);
   EXPECT_STREQ(table->moduleName, "KOINREL");
   EXPECT_STREQ(table->description, "Visual Basic Money Input custom control");
-  EXPECT_EQ(table->entryCount, 7);
-  EXPECT_NE(table->dataSegment, nullptr);
-  EXPECT_GT(table->dataSize, 0);
-  EXPECT_LE(table->dataSize, 0xFF00) << "no near pointer may look like a standard entry";
-  EXPECT_GT(table->heapSize, 0);
+  EXPECT_EQ(+table->entryCount, 7);
+  EXPECT_NE(+table->dataSegment, nullptr);
+  EXPECT_GT(+table->dataSize, 0);
+  EXPECT_LE(+table->dataSize, 0xFF00) << "no near pointer may look like a standard entry";
+  EXPECT_GT(+table->heapSize, 0);
   // One fixup per model: its control procedure, entry 1, inside the segment.
-  ASSERT_EQ(table->fixupCount, 3);
+  ASSERT_EQ(+table->fixupCount, 3);
   for (WORD i = 0; i < table->fixupCount; ++i) {
-    EXPECT_EQ(table->fixups[i].ordinal, 1);
+    EXPECT_EQ(+table->fixups[i].ordinal, 1);
     EXPECT_LE(table->fixups[i].dsOffset + 4u, table->dataSize);
   }
   dlclose(library);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "loaded_library.h"
@@ -22,6 +23,10 @@ constexpr VersionCase kVersionCases[] = {
     {0x0100, 0x0100, 11}, {0x01FF, 0x0100, 11}, {0x0200, 0x0200, 20},
     {0x02FF, 0x0200, 20}, {0x0300, 0x0300, 20}, {0x0400, 0x0300, 20},
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) {
+  *os << "host 0x" << std::hex << c.host << ", model 0x" << c.model;
+}
 
 class ControlHostRegistration : public ::testing::Test {
  protected:

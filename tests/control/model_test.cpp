@@ -1,6 +1,8 @@
 // The models as a host finds them: VBGETMODELINFO's answer for each host version, read out of
 // the library's data segment through far and near pointers. The expected tables are written
 // here from the control's documentation, independently of the library's own tables.
+// Fields of the packed records are compared as values (+field), since a comparison macro would
+// otherwise bind a reference to a field that may lie at any address.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -250,16 +252,16 @@ TEST_F(ControlModel, EachHostVersionGetsTheModelWrittenForIt) {
     FoundModel m = Find(c.host);
     EXPECT_EQ(m.infoVersion, c.model);
     EXPECT_EQ(m.modelCount, 1u) << "one model, then the null pointer";
-    EXPECT_EQ(m.model.version, c.model);
-    EXPECT_EQ(m.model.classStyle, c.classStyle);
-    EXPECT_EQ(m.model.toolboxBitmap, c.bitmap);
+    EXPECT_EQ(+m.model.version, c.model);
+    EXPECT_EQ(+m.model.classStyle, c.classStyle);
+    EXPECT_EQ(+m.model.toolboxBitmap, c.bitmap);
     EXPECT_EQ(Properties(m).size(), 69u);
     EXPECT_EQ(Events(m).size(), c.events);
     if (c.model >= 0x0200) {
-      EXPECT_EQ(m.model.valueProperty, 35);
+      EXPECT_EQ(+m.model.valueProperty, 35);
     }
     if (c.model >= 0x0300) {
-      EXPECT_EQ(m.model.controlVersion, 3);
+      EXPECT_EQ(+m.model.controlVersion, 3);
     }
   }
 }
@@ -271,15 +273,15 @@ TEST_F(ControlModel, ModelsShareTheirCommonFields) {
     SCOPED_TRACE(testing::Message() << "model 0x" << std::hex << version);
     FoundModel m = Find(version);
     SegmentReader seg(SELECTOROF(m.farModel));
-    EXPECT_EQ(m.model.flags, 0x73u);
-    EXPECT_EQ(m.model.ctlProc, ctlProc) << "the loader's fixup points the model at ordinal 1";
-    EXPECT_EQ(m.model.windowStyle, 0x40000000u);
-    EXPECT_EQ(m.model.extraBytes, 226);
+    EXPECT_EQ(+m.model.flags, 0x73u);
+    EXPECT_EQ(+m.model.ctlProc, ctlProc) << "the loader's fixup points the model at ordinal 1";
+    EXPECT_EQ(+m.model.windowStyle, 0x40000000u);
+    EXPECT_EQ(+m.model.extraBytes, 226);
     EXPECT_EQ(seg.Text(m.model.defaultName), "KoRealInput");
     EXPECT_EQ(seg.Text(m.model.className), "KoRealInput");
-    EXPECT_EQ(m.model.parentClassName, 0);
-    EXPECT_EQ(m.model.defaultProperty, 35);
-    EXPECT_EQ(m.model.defaultEvent, 8);
+    EXPECT_EQ(+m.model.parentClassName, 0);
+    EXPECT_EQ(+m.model.defaultProperty, 35);
+    EXPECT_EQ(+m.model.defaultEvent, 8);
   }
 }
 
@@ -324,17 +326,17 @@ TEST_F(ControlModel, CustomPropertyRecordsMatchTheTable) {
       ASSERT_LT(at, 0xFF00) << "a record's near pointer, never a standard entry";
       auto p = seg.Record<PROPINFO>(at);
       EXPECT_EQ(seg.Text(p.name), e.name);
-      EXPECT_EQ(p.flags, e.type | Flags(e.flags));
-      EXPECT_EQ(p.offset, e.offset);
-      EXPECT_EQ(p.dataInfo, 0);
-      EXPECT_EQ(p.defaultValue, 0);
+      EXPECT_EQ(+p.flags, e.type | Flags(e.flags));
+      EXPECT_EQ(+p.offset, e.offset);
+      EXPECT_EQ(+p.dataInfo, 0);
+      EXPECT_EQ(+p.defaultValue, 0);
       if (e.enumTexts.empty()) {
-        EXPECT_EQ(p.enumList, 0);
+        EXPECT_EQ(+p.enumList, 0);
       } else {
-        ASSERT_NE(p.enumList, 0);
+        ASSERT_NE(+p.enumList, 0);
         EXPECT_EQ(seg.TextList(p.enumList), e.enumTexts);
       }
-      EXPECT_EQ(p.enumMax, e.enumMax);
+      EXPECT_EQ(+p.enumMax, e.enumMax);
     }
   }
 }
@@ -348,10 +350,10 @@ TEST_F(ControlModel, Version1HasOneHiddenPlaceholderForTheLinkAndDataProperties)
   ASSERT_LT(list[60], 0xFF00);
   auto p = seg.Record<PROPINFO>(list[60]);
   EXPECT_EQ(seg.Text(p.name), " ");
-  EXPECT_EQ(p.flags, 0x801u);
-  EXPECT_EQ(p.offset, 0);
-  EXPECT_EQ(p.defaultValue, 0);
-  EXPECT_EQ(p.enumList, 0);
+  EXPECT_EQ(+p.flags, 0x801u);
+  EXPECT_EQ(+p.offset, 0);
+  EXPECT_EQ(+p.defaultValue, 0);
+  EXPECT_EQ(+p.enumList, 0);
   // And so VAlignment keeps its index.
   EXPECT_EQ(seg.Text(seg.Record<PROPINFO>(list[68]).name), "VAlignment");
 }
@@ -373,9 +375,9 @@ TEST_F(ControlModel, EventListsMatchTheTable) {
       ASSERT_LT(list[e.index], 0xFF00);
       auto ev = seg.Record<EVENTINFO>(list[e.index]);
       EXPECT_EQ(seg.Text(ev.name), e.name);
-      EXPECT_EQ(ev.paramCount, e.paramCount);
-      EXPECT_EQ(ev.paramWords, e.paramWords);
-      EXPECT_EQ(ev.flags, 0u);
+      EXPECT_EQ(+ev.paramCount, e.paramCount);
+      EXPECT_EQ(+ev.paramWords, e.paramWords);
+      EXPECT_EQ(+ev.flags, 0u);
       std::vector<USHORT> types;
       for (USHORT i = 0; i < ev.paramCount; ++i) {
         types.push_back(seg.Record<USHORT>(static_cast<WORD>(ev.paramTypes + 2 * i)));
@@ -384,7 +386,7 @@ TEST_F(ControlModel, EventListsMatchTheTable) {
       if (e.profile != nullptr) {
         EXPECT_EQ(seg.Text(ev.profile), e.profile);
       } else {
-        EXPECT_EQ(ev.profile, 0);
+        EXPECT_EQ(+ev.profile, 0);
       }
     }
   }

@@ -1,5 +1,7 @@
 // The resources built into the module: the spin cursors, the toolbox pictures and the version
 // information, read through the Windows layer as a program or the host reads them.
+// Fields of the packed records are compared as values (+field), since a comparison macro would
+// otherwise bind a reference to a field that may lie at any address.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -147,11 +149,11 @@ class ControlToolboxBitmaps : public LoadedLibraryTest {
     const auto* data = static_cast<const BYTE*>(MapSL(LockResource(block)));
     InfoHeader h;
     std::memcpy(&h, data, sizeof h);
-    EXPECT_EQ(h.size, 40u);
-    EXPECT_EQ(h.planes, 1);
-    EXPECT_EQ(h.bitCount, 4);
-    EXPECT_EQ(h.compression, 0u);
-    EXPECT_TRUE(h.clrUsed == 0 || h.clrUsed == 16);
+    EXPECT_EQ(+h.size, 40u);
+    EXPECT_EQ(+h.planes, 1);
+    EXPECT_EQ(+h.bitCount, 4);
+    EXPECT_EQ(+h.compression, 0u);
+    EXPECT_TRUE(h.clrUsed == 0 || h.clrUsed == 16) << h.clrUsed + 0;
     for (size_t i = 0; i < kVga.size(); ++i) {
       EXPECT_EQ(std::memcmp(data + 40 + 4 * i, kVga[i].data(), 4), 0) << "palette entry " << i;
     }
@@ -187,8 +189,8 @@ TEST_F(ControlToolboxBitmaps, HaveTheirSizesAndSixteenColours) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "bitmap " << c.id);
     Picture p = Load(c.id);
-    EXPECT_EQ(p.width, c.width);
-    EXPECT_EQ(p.height, c.height);
+    EXPECT_EQ(+p.width, c.width);
+    EXPECT_EQ(+p.height, c.height);
   }
 }
 
@@ -220,11 +222,11 @@ TEST_F(ControlResources, VersionInformationReads4_0_0_17) {
   ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
   VS_FIXEDFILEINFO fixed;
   std::memcpy(&fixed, value, sizeof fixed);
-  EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-  EXPECT_EQ(fixed.dwFileVersionMS, 0x00040000u);
-  EXPECT_EQ(fixed.dwFileVersionLS, 0x00000011u);
-  EXPECT_EQ(fixed.dwProductVersionMS, 0x00040000u);
-  EXPECT_EQ(fixed.dwProductVersionLS, 0x00000011u);
+  EXPECT_EQ(+fixed.dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(+fixed.dwFileVersionMS, 0x00040000u);
+  EXPECT_EQ(+fixed.dwFileVersionLS, 0x00000011u);
+  EXPECT_EQ(+fixed.dwProductVersionMS, 0x00040000u);
+  EXPECT_EQ(+fixed.dwProductVersionLS, 0x00000011u);
 
   struct Case {
     const char* key;
