@@ -218,6 +218,8 @@ HOST_API LONG VBDefControlProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG
 HOST_API ERR VBFireEvent(HCTL hctl, USHORT idEvent, FARPTR lpParams);
 // As a program's assignment, with the check and set messages the flags ask for.
 HOST_API ERR VBSetControlProperty(HCTL hctl, USHORT idProp, LONG value);
+// The slot receives the value as the property's type holds it: 16-bit types sign-extended to
+// 32 bits, reals as their IEEE bits, and for a string a new HSZ that the caller destroys.
 HOST_API ERR VBGetControlProperty(HCTL hctl, USHORT idProp, FARPTR lpValue);
 HOST_API HSZ VBCreateHsz(WORD segment, FARPTR lpsz);
 HOST_API HSZ VBDestroyHsz(HSZ hsz);

@@ -30,16 +30,20 @@ TEST_F(HostTextCtl, TheControlHoldsALockedTextBlockFromCreationToDestruction) {
   ASSERT_NE(ctl, 0u) << error;
   RealInputData r = Rec(ctl);
   EXPECT_EQ(host_->RecordBytes(ctl).size(), 226u);
-  EXPECT_EQ(r.Created, -1);
-  ASSERT_NE(r.hTextBlock, 0);
-  EXPECT_EQ(GlobalSize(r.hTextBlock), sizeof(TextBlock));
-  EXPECT_EQ(GlobalFlags(r.hTextBlock) & 0xFF, 1);  // locked once
-  EXPECT_NE(GlobalFlags(r.hTextBlock) & GMEM_DDESHARE, 0);
-  EXPECT_EQ(r.lpText, GlobalLock(r.hTextBlock));
-  GlobalUnlock(r.hTextBlock);
-  EXPECT_STREQ(static_cast<const char*>(MapSL(r.lpText)), "");  // zero-filled: empty text
+  // Copied out of the packed record before they are compared.
+  SHORT created = r.Created;
+  HGLOBAL block = r.hTextBlock;
+  FARPTR lpText = r.lpText;
+  EXPECT_EQ(created, -1);
+  ASSERT_NE(block, 0);
+  EXPECT_EQ(GlobalSize(block), sizeof(TextBlock));
+  EXPECT_EQ(GlobalFlags(block) & 0xFF, 1);  // locked once
+  EXPECT_NE(GlobalFlags(block) & GMEM_DDESHARE, 0);
+  EXPECT_EQ(lpText, GlobalLock(block));
+  GlobalUnlock(block);
+  EXPECT_STREQ(static_cast<const char*>(MapSL(lpText)), "");  // zero-filled: empty text
   // The record moves with every host entry; the locked text block does not.
-  const void* text = MapSL(r.lpText);
+  const void* text = MapSL(lpText);
   VBLinkPostAdvise(ctl);
   EXPECT_EQ(MapSL(Rec(ctl).lpText), text);
   EXPECT_EQ(win16::LiveCount("global blocks"), blocks + 2);

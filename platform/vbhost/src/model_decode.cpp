@@ -182,8 +182,11 @@ bool DecodeModel(FARPTR lpModel, ModelView* out, std::string* error) {
   v.parentClassName = NearText(segment, m.parentClassName);
   v.defaultProperty = m.defaultProperty;
   v.defaultEvent = m.defaultEvent;
-  if (version >= kHostVersion2) v.valueProperty = m.valueProperty;
-  if (version >= kHostVersion3) v.controlVersion = m.controlVersion;
+  // Copied out first: the packed fields may stand at odd addresses.
+  BYTE valueProperty = m.valueProperty;
+  USHORT controlVersion = m.controlVersion;
+  if (version >= kHostVersion2) v.valueProperty = valueProperty;
+  if (version >= kHostVersion3) v.controlVersion = controlVersion;
   std::vector<USHORT> props = ListEntries(segment, m.propertyList);
   for (size_t i = 0; i < props.size(); ++i) {
     v.properties.push_back(DecodeProperty(segment, static_cast<USHORT>(i), props[i]));
