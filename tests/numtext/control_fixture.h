@@ -39,7 +39,7 @@ class ControlFixture : public ::testing::Test {
     const HWND form = host_->CreateForm("Form", 320, 200);
     hctl_ = host_->AddControl(form, "TextCtl", "Amount", {}, &error);
     ASSERT_NE(hctl_, 0u) << error;
-    ASSERT_NE(Rec().Created, 0);
+    ASSERT_NE(SHORT{Rec().Created}, 0);
     // What the initialise message gives a real control: the locale's decimals and the limits.
     Rec().DecimalPlaces = -1;
     Rec().MaxReal = std::bit_cast<float>(0x7F7843B0u);

@@ -77,8 +77,8 @@ TEST_F(NumtextControl, FormatsTheTextAndPlacesTheCaret) {
     MoveRecords();
     FormatDisplayText(hctl_, Hwnd(), c.offset);
     EXPECT_EQ(std::string(Text()), c.expected) << c.label;
-    EXPECT_EQ(Rec().SelStart, c.selStart) << c.label;
-    EXPECT_EQ(Rec().SelLength, -1) << c.label;
+    EXPECT_EQ(LONG{Rec().SelStart}, c.selStart) << c.label;
+    EXPECT_EQ(LONG{Rec().SelLength}, -1) << c.label;
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(NumtextControl, NothingHappensUntilTheControlIsCreated) {
   MoveRecords();
   FormatDisplayText(hctl_, Hwnd(), 0);
   EXPECT_EQ(std::string(Text()), "12abc");
-  EXPECT_EQ(Rec().SelStart, 3);
+  EXPECT_EQ(LONG{Rec().SelStart}, 3);
 }
 
 TEST_F(NumtextControl, ALocaleChangeShowsAtTheNextCall) {
