@@ -239,7 +239,11 @@ TEST(NumtextDisplayFormat, FormattingIsIdempotentAndReadsBackItsValue) {
                                       (group ? " grouped" : "") + " N=" + std::to_string(decimals) +
                                       " " + number + " -> " + once;
             EXPECT_EQ(twice, once) << where;
-            EXPECT_EQ(Read(once, locale.decimal), ShownValue(number, decimals)) << where;
+            const double shown = ShownValue(number, decimals);
+            EXPECT_EQ(Read(once, locale.decimal), shown) << where;
+            EXPECT_EQ(SingleWithinLimits(Read(once, locale.decimal), 3.3e38f, -1.1e38f),
+                      NearestSingle(shown))
+                << where;
           }
         }
       }
