@@ -165,7 +165,7 @@ void DrawText(HDC hdc, const RealInputData& data, const TextBlock& block, const 
 void ShowSelection(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l) {
   if (data.HasFocus == 0 || data.SelLength == 0) return;
   const auto length = static_cast<LONG>(TextLength(block));
-  const LONG a = std::clamp<LONG>(data.SelStart, 0, length);
+  const LONG a = std::clamp<LONG>(LONG{data.SelStart}, 0, length);
   const LONG b = std::clamp<LONG>(data.SelStart + data.SelLength, 0, length);
   const RECT span{static_cast<SHORT>(l.textX + block.CharPositions[std::min(a, b)]), l.textY,
                   static_cast<SHORT>(l.textX + block.CharPositions[std::max(a, b)]),
@@ -182,7 +182,7 @@ void PlaceCaret(HWND hwnd, const RealInputData& data, const TextBlock& block, co
   const win16::CaretState caret = win16::GetCaretState();
   if (caret.owner != hwnd) return;
   const auto length = static_cast<LONG>(TextLength(block));
-  const LONG at = std::clamp<LONG>(data.SelStart, 0, length);
+  const LONG at = std::clamp<LONG>(LONG{data.SelStart}, 0, length);
   int x = l.textX + block.CharPositions[at];
   if (data.CaretStyle == 1 || data.CaretStyle == 2) x -= caret.width / 2;
   int y = l.textY + (l.lineHeight - caret.height) / 2;

@@ -46,7 +46,7 @@ SHORT PlaceText(RealInputData& data, const TextBlock& block, const RECT& area) {
   TextPlacement p = PlacementOf(data);
   if (data.AutoHScroll != 0 && textWidth > areaWidth) {
     const size_t caret =
-        static_cast<size_t>(std::clamp<LONG>(data.SelStart, 0, static_cast<LONG>(length)));
+        static_cast<size_t>(std::clamp<LONG>(LONG{data.SelStart}, 0, static_cast<LONG>(length)));
     const int caretX = block.CharPositions[caret];
     // One pixel is kept free at the right so that the caret there still shows.
     int scroll = p.scroll;
@@ -106,7 +106,7 @@ Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, S
   l.field = inner;
   PlaceSpinButtons(data, inner, l);
   const SHORT inset = static_cast<SHORT>(BevelWidth(data.BevelStyle, data.BevelSize) +
-                                         std::max<SHORT>(data.Indent, 0));
+                                         std::max<SHORT>(SHORT{data.Indent}, 0));
   l.textArea =
       RECT{static_cast<SHORT>(l.field.left + inset), static_cast<SHORT>(l.field.top + inset),
            static_cast<SHORT>(l.field.right - inset), static_cast<SHORT>(l.field.bottom - inset)};

@@ -76,7 +76,21 @@ struct Match {
   int slant = FC_SLANT_ROMAN;
 };
 
+// Fontconfig's configuration, loaded at the first match and released at exit, so that the
+// process ends with nothing of it left behind.
+class Fontconfig {
+ public:
+  static void Use() { static Fontconfig session; }
+  Fontconfig(const Fontconfig&) = delete;
+  Fontconfig& operator=(const Fontconfig&) = delete;
+
+ private:
+  Fontconfig() { FcInit(); }
+  ~Fontconfig() { FcFini(); }
+};
+
 Match FindFace(const LOGFONT& lf) {
+  Fontconfig::Use();
   Match match;
   FcPattern* pattern = FcPatternCreate();
   const char* name = lf.lfFaceName[0] != '\0' ? lf.lfFaceName : kDefaultFace;
