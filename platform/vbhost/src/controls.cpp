@@ -16,6 +16,12 @@ void Fail(std::string* error, std::string reason) {
   if (error != nullptr) *error = std::move(reason);
 }
 
+// No control, and why.
+HCTL Refuse(std::string* error, std::string reason) {
+  Fail(error, std::move(reason));
+  return 0;
+}
+
 struct SavedAt {
   USHORT index;
   const Value* value;
@@ -95,50 +101,60 @@ bool StillThere(Host::State& s, HCTL hctl) {
   return c != nullptr && IsWindow(c->hwnd);
 }
 
+// The initialise message, the saved properties through a program's assignment, the loaded and
+// created messages. False with a reason when a value is refused or the control went away.
+bool LoadSaved(Host::State& s, HCTL hctl, const std::vector<SavedAt>& saved, std::string* error) {
+  const ModelView& v = s.Find(hctl)->model->view;
+  if ((v.flags & MODEL_INITMSG) != 0) {
+    DeliverToControl(s, hctl, s.Find(hctl)->hwnd, VBM_INITIALIZE, 0, 0);
+  }
+  for (const SavedAt& sp : saved) {
+    if (!StillThere(s, hctl)) break;
+    ERR err = SetProgramValue(s, hctl, sp.index, *sp.value);
+    if (err != 0) {
+      Fail(error, "the saved property " + v.properties[sp.index].name + " was refused with error " +
+                      std::to_string(err));
+      return false;
+    }
+  }
+  if (StillThere(s, hctl) && (v.flags & MODEL_LOADMSG) != 0) {
+    DeliverToControl(s, hctl, s.Find(hctl)->hwnd, VBM_LOADED, 0, 0);
+  }
+  if (StillThere(s, hctl)) DeliverToControl(s, hctl, s.Find(hctl)->hwnd, VBM_CREATED, 0, 0);
+  if (!StillThere(s, hctl)) {
+    Fail(error, "the control destroyed itself while it was made");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 HCTL Host::AddControl(HWND form, std::string_view className, std::string_view name,
                       const std::vector<SavedProperty>& saved, std::string* error) {
   State& s = *state_;
-  if (s.forms.count(form) == 0) return Fail(error, "no such form"), 0;
+  if (s.forms.count(form) == 0) return Refuse(error, "no such form");
   RegisteredModel* model = nullptr;
   for (auto& m : s.models) {
     if (SameName(m->view.className, className)) model = m.get();
   }
-  if (model == nullptr) return Fail(error, "no control class " + std::string(className)), 0;
+  if (model == nullptr) return Refuse(error, "no control class " + std::string(className));
   if (name.empty() || FindControl(name) != 0) {
-    return Fail(error, "the control name \"" + std::string(name) + "\" is empty or in use"), 0;
+    return Refuse(error, "the control name \"" + std::string(name) + "\" is empty or in use");
   }
   RECT rect{};
   std::vector<SavedAt> rest;
   if (!SortSaved(model->view, saved, &rect, &rest, error)) return 0;
   Control* c = NewControl(s, *model, form, name);
-  if (c == nullptr) return Fail(error, "no memory for the control's record"), 0;
+  if (c == nullptr) return Refuse(error, "no memory for the control's record");
   HCTL hctl = c->hctl;
   if (!CreateControlWindow(s, hctl, rect)) {
     ReleaseControl(s, hctl);
-    return Fail(error, "the control's window was not created"), 0;
+    return Refuse(error, "the control's window was not created");
   }
-  if ((model->view.flags & MODEL_INITMSG) != 0) {
-    DeliverToControl(s, hctl, ControlHwnd(hctl), VBM_INITIALIZE, 0, 0);
-  }
-  for (const SavedAt& sp : rest) {
-    if (!StillThere(s, hctl)) break;
-    ERR err = SetProgramValue(s, hctl, sp.index, *sp.value);
-    if (err != 0) {
-      Fail(error, "the saved property " + model->view.properties[sp.index].name +
-                      " was refused with error " + std::to_string(err));
-      DestroyControl(hctl);
-      return 0;
-    }
-  }
-  if (StillThere(s, hctl) && (model->view.flags & MODEL_LOADMSG) != 0) {
-    DeliverToControl(s, hctl, ControlHwnd(hctl), VBM_LOADED, 0, 0);
-  }
-  if (StillThere(s, hctl)) DeliverToControl(s, hctl, ControlHwnd(hctl), VBM_CREATED, 0, 0);
-  if (!StillThere(s, hctl)) {
+  if (!LoadSaved(s, hctl, rest, error)) {
     DestroyControl(hctl);
-    return Fail(error, "the control destroyed itself while it was made"), 0;
+    return 0;
   }
   return hctl;
 }
