@@ -1,5 +1,6 @@
 // Global memory: handles, lock counts, sizes, reallocation, and blocks that really move.
 #include <cstring>
+#include <vector>
 
 #include "win16/kernel.h"
 #include "win16_test.h"
@@ -86,6 +87,23 @@ TEST_F(Win16GlobalMemory, MoveGlobalBlockRefusesLockedFixedAndUnknownBlocks) {
   GlobalFree(movable);
   GlobalFree(fixed);
   EXPECT_FALSE(win16::MoveGlobalBlock(movable));
+}
+
+TEST_F(Win16GlobalMemory, RepeatedMovesNeverReturnToARecentAddress) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 226);
+  FARPTR far = GlobalLock(h);
+  GlobalUnlock(h);
+  std::vector<void*> addresses = {MapSL(far)};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(win16::MoveGlobalBlock(h));
+    addresses.push_back(MapSL(far));
+  }
+  for (size_t i = 0; i < addresses.size(); ++i) {
+    for (size_t j = i + 1; j < addresses.size(); ++j) {
+      EXPECT_NE(addresses[i], addresses[j]) << "moves " << i << " and " << j;
+    }
+  }
+  GlobalFree(h);
 }
 
 TEST_F(Win16GlobalMemory, ReAllocGrowsWithZeroesAndKeepsContentsAndSelector) {

@@ -2,6 +2,8 @@
 // memory, so a far pointer to a block survives every move. A movable block's handle is its
 // selector with the lowest bit clear, a fixed block's handle is its selector, as on Windows 3.1.
 // Memory comes from the C allocator so that AddressSanitizer sees memory that a block left.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -17,13 +19,24 @@ namespace {
 constexpr DWORD kMaxBlock = 0x10000;
 constexpr UINT kLockCountMask = 0x00FF;
 constexpr BYTE kMaxLockCount = 0xFF;
+// How many of the addresses a block left it keeps away from. The C allocator hands a freed
+// chunk straight back, so without this a block moved twice would be back where it was, and a
+// pointer kept from before the first move would look valid again.
+constexpr size_t kAddressesAvoided = 4;
 
 struct Block {
   BYTE* memory = nullptr;
   DWORD size = 0;
   UINT flags = 0;
   BYTE locks = 0;
+  std::array<const BYTE*, kAddressesAvoided> left{};  // addresses the block moved away from
+  size_t nextLeft = 0;
   bool movable() const { return (flags & GMEM_MOVEABLE) != 0; }
+  bool WasAt(const BYTE* p) const { return std::find(left.begin(), left.end(), p) != left.end(); }
+  void Leave(const BYTE* p) {
+    left[nextLeft] = p;
+    nextLeft = (nextLeft + 1) % left.size();
+  }
 };
 
 // Blocks by selector. The number of blocks is bounded by the selector table.
@@ -67,9 +80,23 @@ uint32_t LimitFor(DWORD size) {
   return size == 0 ? 0 : size - 1;
 }
 
+// New memory for a block at an address it has not recently left. Chunks passed over are held
+// while looking, so that the allocator offers others, and then given back.
+BYTE* AllocateAway(const Block& b, DWORD size) {
+  std::array<BYTE*, kAddressesAvoided> passed{};
+  size_t n = 0;
+  BYTE* memory = AllocateMemory(size);
+  while (memory != nullptr && b.WasAt(memory) && n < passed.size()) {
+    passed[n++] = memory;
+    memory = AllocateMemory(size);
+  }
+  for (size_t k = 0; k < n; ++k) std::free(passed[k]);
+  return memory;
+}
+
 // Moves a block to `newSize` bytes of new memory, keeping the common prefix.
 bool Relocate(WORD sel, Block& b, DWORD newSize, bool zeroGrowth) {
-  BYTE* moved = AllocateMemory(newSize);
+  BYTE* moved = AllocateAway(b, newSize);
   if (moved == nullptr) return false;
   DWORD kept = newSize < b.size ? newSize : b.size;
   std::memcpy(moved, b.memory, kept == 0 ? 0 : kept);
@@ -78,6 +105,7 @@ bool Relocate(WORD sel, Block& b, DWORD newSize, bool zeroGrowth) {
       std::memset(moved + kept, 0, newSize - kept);
     }
   }
+  b.Leave(b.memory);
   ReleaseMemory(b.memory, b.size);
   b.memory = moved;
   b.size = newSize;
