@@ -15,14 +15,24 @@ namespace w16test {
 
 inline std::string MessageName(UINT msg) {
   static const std::map<UINT, std::string> kNames = {
-      {WM_CREATE, "WM_CREATE"},     {WM_DESTROY, "WM_DESTROY"},
-      {WM_MOVE, "WM_MOVE"},         {WM_SIZE, "WM_SIZE"},
-      {WM_ENABLE, "WM_ENABLE"},     {WM_SETTEXT, "WM_SETTEXT"},
-      {WM_GETTEXT, "WM_GETTEXT"},   {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
-      {WM_CLOSE, "WM_CLOSE"},       {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
-      {WM_NCCREATE, "WM_NCCREATE"}, {WM_NCDESTROY, "WM_NCDESTROY"},
-      {WM_KEYDOWN, "WM_KEYDOWN"},   {WM_CHAR, "WM_CHAR"},
-      {WM_TIMER, "WM_TIMER"},       {WM_USER, "WM_USER"},
+      {WM_CREATE, "WM_CREATE"},
+      {WM_DESTROY, "WM_DESTROY"},
+      {WM_MOVE, "WM_MOVE"},
+      {WM_SIZE, "WM_SIZE"},
+      {WM_ENABLE, "WM_ENABLE"},
+      {WM_SETTEXT, "WM_SETTEXT"},
+      {WM_GETTEXT, "WM_GETTEXT"},
+      {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+      {WM_CLOSE, "WM_CLOSE"},
+      {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+      {WM_NCCREATE, "WM_NCCREATE"},
+      {WM_NCDESTROY, "WM_NCDESTROY"},
+      {WM_KEYDOWN, "WM_KEYDOWN"},
+      {WM_CHAR, "WM_CHAR"},
+      {WM_TIMER, "WM_TIMER"},
+      {WM_PAINT, "WM_PAINT"},
+      {WM_ERASEBKGND, "WM_ERASEBKGND"},
+      {WM_USER, "WM_USER"},
   };
   auto it = kNames.find(msg);
   if (it != kNames.end()) return it->second;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "../display/display_hooks.h"
 #include "gdi_objects.h"
 #include "handle_table.h"
 #include "win16/gdi.h"
@@ -61,14 +62,14 @@ HFONT CreateFont(INT height, INT width, INT escapement, INT orientation, INT wei
 BOOL DeleteObject(HGDIOBJ object) {
   using namespace win16;
   std::unique_ptr<GdiObject> o = Objects().Remove(object);
-  if (!o) return FALSE;
+  if (!o) return DeleteDisplayObject(object);  // a pen, brush, bitmap or stock object
   if (o->kind == GdiKind::Font) gFonts.Remove();
   return TRUE;
 }
 
 INT GetObject(HGDIOBJ object, INT size, void* buffer) {
   const win16::GdiObject* o = win16::Objects().Find(object);
-  if (o == nullptr) return 0;
+  if (o == nullptr) return win16::GetDisplayObject(object, size, buffer);
   auto full = static_cast<INT>(sizeof(LOGFONT));
   if (buffer == nullptr) return full;
   INT n = size < full ? size : full;

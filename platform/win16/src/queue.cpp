@@ -1,9 +1,11 @@
 // The one message queue of the one thread. Posted messages wait in a ring that grows only
 // when it is full, so posting allocates nothing once the queue has reached its working size.
-// A look at the queue takes, in this order: a posted message, the pending quit, a timer's
-// WM_TIMER. When nothing is there, the idle steps of the clock ask the input source.
+// A look at the queue takes, in this order: a posted message, the pending quit, a WM_PAINT
+// for a window that needs painting, a timer's WM_TIMER. When nothing is there, the idle steps of
+// the clock ask the input source.
 #include <vector>
 
+#include "../display/display_hooks.h"
 #include "clock_internal.h"
 #include "queue.h"
 #include "timers.h"
@@ -88,7 +90,8 @@ bool TakeQuit(MSG* msg, UINT first, UINT last, bool remove) {
 bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
   if (TakePosted(msg, filter, first, last, remove)) return true;
   if (TakeQuit(msg, first, last, remove)) return true;
-  // WM_PAINT for a window with an update region is made here, once painting exists.
+  // A window that needs painting stays due until it is validated, so removing is moot.
+  if (TakePaintMessage(msg, filter, first, last)) return true;
   return TakeDueTimer(filter, first, last, remove, msg);
 }
 
@@ -146,7 +149,8 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
 void WaitMessage() {
   for (;;) {
     const win16::Queue& q = win16::State();
-    if (q.posted.size() != 0 || q.quit) return;
+    MSG paint;
+    if (q.posted.size() != 0 || q.quit || win16::TakePaintMessage(&paint, 0, 0, 0)) return;
     DWORD nextTimer = win16::NextTimerDue(0, 0, 0);
     if (nextTimer <= win16::Now()) return;
     if (!win16::IdleWait(nextTimer)) return;

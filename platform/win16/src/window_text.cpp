@@ -1,9 +1,11 @@
 // Window text through WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH with far pointers, and the
-// default window procedure, which keeps the text of windows that do not keep their own.
+// default window procedure, which keeps the text of windows that do not keep their own and
+// leaves painting and erasing to the display side.
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
+#include "../display/display_hooks.h"
 #include "selectors.h"
 #include "win16/kernel.h"
 #include "windows.h"
@@ -57,6 +59,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return OnGetText(*w, wp, lp);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
+    case WM_PAINT:
+      return DefPaint(hwnd);
+    case WM_ERASEBKGND:
+      return DefEraseBackground(hwnd, static_cast<HDC>(wp));
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;

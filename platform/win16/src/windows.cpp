@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "../display/display_hooks.h"
 #include "handle_table.h"
 #include "win16/kernel.h"
 #include "win16/live_objects.h"
@@ -95,6 +96,7 @@ void FreeTree(HWND hwnd) {
   siblings.erase(std::find(siblings.begin(), siblings.end(), hwnd));
   PurgeWindowMessages(hwnd);
   KillWindowTimers(hwnd);
+  ForgetWindowDisplay(hwnd);
   --w->cls->windows;
   State().windows.Remove(hwnd);
   gWindows.Remove();

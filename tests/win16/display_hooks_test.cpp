@@ -1,0 +1,100 @@
+// Where USER and GDI meet the display side: the queue's WM_PAINT, DefWindowProc's painting,
+// DeleteObject and GetObject for the display's objects, and what a window's death takes along.
+#include <string>
+#include <vector>
+
+#include "message_trace.h"
+#include "win16/clock.h"
+#include "win16/gdi.h"
+#include "win16/kernel.h"
+#include "win16/paint.h"
+#include "win16/user.h"
+#include "win16_test.h"
+
+namespace {
+
+constexpr HINSTANCE kApp = 0x0400;
+
+std::vector<std::string>* gSeen = nullptr;
+
+LRESULT PaintRecorder(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (gSeen != nullptr && (msg == WM_PAINT || msg == WM_ERASEBKGND)) {
+    gSeen->push_back(w16test::MessageName(msg));
+  }
+  return DefWindowProc(hwnd, msg, wp, lp);
+}
+
+class Win16DisplayHooks : public Win16Test {
+ protected:
+  void SetUp() override {
+    Win16Test::SetUp();
+    gSeen = &seen_;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = PaintRecorder;
+    wc.hInstance = kApp;
+    wc.lpszClassName = "Painted";
+    ASSERT_TRUE(RegisterClass(&wc));
+  }
+  void TearDown() override {
+    gSeen = nullptr;
+    EXPECT_TRUE(UnregisterClass("Painted", kApp));
+    Win16Test::TearDown();
+  }
+  std::vector<std::string> seen_;
+};
+
+TEST_F(Win16DisplayHooks, InvalidatedWindowGetsOnePaintThroughTheQueue) {
+  HWND w = CreateWindow("Painted", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  ASSERT_NE(w, 0);
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+  seen_.clear();
+  InvalidateRect(w, nullptr, TRUE);
+  ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+  EXPECT_EQ(msg.hwnd, w);
+  EXPECT_EQ(msg.message, WM_PAINT);
+  DispatchMessage(&msg);  // DefWindowProc paints, and so validates
+  EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "nothing more to paint, nothing else to come";
+  w16test::ExpectSequence(seen_, {"WM_PAINT", "WM_ERASEBKGND"});
+  DestroyWindow(w);
+}
+
+TEST_F(Win16DisplayHooks, PaintComesAfterPostedMessagesAndBeforeTimers) {
+  HWND w = CreateWindow("Painted", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+  SetTimer(w, 1, 1, 0);
+  win16::SetVirtualTime(GetCurrentTime() + 5);
+  InvalidateRect(w, nullptr, FALSE);
+  PostMessage(w, WM_USER, 0, 0);
+  std::vector<std::string> order;
+  for (int i = 0; i < 3 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
+    order.push_back(w16test::MessageName(msg.message));
+    DispatchMessage(&msg);
+  }
+  w16test::ExpectSequence(order, {"WM_USER", "WM_PAINT", "WM_TIMER"});
+  KillTimer(w, 1);
+  DestroyWindow(w);
+}
+
+TEST_F(Win16DisplayHooks, DeleteObjectAndGetObjectServeTheDisplaysObjects) {
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  const WORD bits[2] = {0x8000, 0x4000};
+  HBITMAP bitmap = CreateBitmap(2, 2, 1, 1, bits);
+  BITMAP bm{};
+  EXPECT_EQ(GetObject(bitmap, sizeof bm, &bm), static_cast<INT>(sizeof bm));
+  EXPECT_EQ(bm.bmWidth, 2);
+  EXPECT_TRUE(DeleteObject(pen));
+  EXPECT_TRUE(DeleteObject(bitmap));
+  EXPECT_FALSE(DeleteObject(pen)) << "already gone";
+}
+
+TEST_F(Win16DisplayHooks, DestroyedWindowTakesItsCaretAlong) {
+  HWND w = CreateWindow("Painted", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  CreateCaret(w, 0, 1, 12);
+  EXPECT_EQ(win16::LiveCount("caret"), 1);
+  DestroyWindow(w);
+  EXPECT_EQ(win16::LiveCount("caret"), 0);
+}
+
+}  // namespace
