@@ -3,6 +3,7 @@
 // handle names one object of one kind only.
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "../src/handle_table.h"
 #include "gdi_state.h"
@@ -20,6 +21,29 @@ constexpr INT kStockCount = SYSTEM_FONT + 1;
 HandleTable<DisplayObject>& Objects() {
   static HandleTable<DisplayObject> objects(kFirstDisplayObject, kDisplayObjectStep);
   return objects;
+}
+
+// Deleted objects kept for the next ones, so that a control that makes a pen and a brush at
+// each paint allocates nothing once it has painted.
+std::vector<std::unique_ptr<DisplayObject>>& Spares() {
+  static std::vector<std::unique_ptr<DisplayObject>> spares;
+  return spares;
+}
+
+std::unique_ptr<DisplayObject> NewObject(DisplayKind kind) {
+  std::unique_ptr<DisplayObject> o;
+  if (Spares().empty()) {
+    o = std::make_unique<DisplayObject>();
+  } else {
+    o = std::move(Spares().back());
+    Spares().pop_back();
+    std::vector<uint32_t> pixels = std::move(o->pixels);  // keeps its capacity
+    *o = DisplayObject{};
+    pixels.clear();
+    o->pixels = std::move(pixels);
+  }
+  o->kind = kind;
+  return o;
 }
 
 LiveCounter gPens("pens");
@@ -46,8 +70,7 @@ HGDIOBJ Add(std::unique_ptr<DisplayObject> object) {
 }
 
 std::unique_ptr<DisplayObject> NewPen(INT style, INT width, COLORREF color) {
-  auto pen = std::make_unique<DisplayObject>();
-  pen->kind = DisplayKind::Pen;
+  auto pen = NewObject(DisplayKind::Pen);
   pen->penStyle = style;
   pen->penWidth = width < 1 ? 1 : width;
   pen->color = color;
@@ -56,8 +79,7 @@ std::unique_ptr<DisplayObject> NewPen(INT style, INT width, COLORREF color) {
 }
 
 std::unique_ptr<DisplayObject> NewBrush(COLORREF color, bool empty) {
-  auto brush = std::make_unique<DisplayObject>();
-  brush->kind = DisplayKind::Brush;
+  auto brush = NewObject(DisplayKind::Brush);
   brush->color = color;
   brush->empty = empty;
   return brush;
@@ -124,7 +146,7 @@ BOOL DeleteDisplayObject(HGDIOBJ handle) {
   if (o == nullptr) return FALSE;
   if (o->stock) return TRUE;  // stock objects outlive every DeleteObject
   const DisplayKind kind = o->kind;
-  Objects().Remove(handle);
+  Spares().push_back(Objects().Remove(handle));
   CounterOf(kind).Remove();
   return TRUE;
 }
@@ -166,8 +188,7 @@ HBITMAP CreateBitmap(INT width, INT height, UINT planes, UINT bitsPerPixel, cons
   using namespace win16;
   if (width <= 0 || height <= 0 || planes != 1) return 0;
   if (bitsPerPixel != 1 && bitsPerPixel != 32) return 0;
-  auto bitmap = std::make_unique<DisplayObject>();
-  bitmap->kind = DisplayKind::Bitmap;
+  auto bitmap = NewObject(DisplayKind::Bitmap);
   bitmap->width = width;
   bitmap->height = height;
   bitmap->bitsPixel = static_cast<BYTE>(bitsPerPixel);

@@ -99,21 +99,25 @@ TEST_F(Win16DisplayText, TheLogicalFontDecidesSizeWeightAndLines) {
     LOGFONT lf;
     bool taller;     // than the 16-pixel system cell
     bool underline;  // a line under the baseline across the text
+    bool struck;     // a line through the text
   };
-  auto font = [](INT height, INT weight, BYTE underline, const char* face) {
+  auto font = [](INT height, INT weight, BYTE underline, const char* face, BYTE struck = 0) {
     LOGFONT lf{};
     lf.lfHeight = height;
     lf.lfWeight = weight;
     lf.lfUnderline = underline;
+    lf.lfStrikeOut = struck;
     strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
     return lf;
   };
   const Case cases[] = {
-      {"a 24-pixel cell", font(24, FW_NORMAL, 0, "DejaVu Sans"), true, false},
-      {"18 point at 96 dpi", font(-24, FW_NORMAL, 0, "DejaVu Sans"), true, false},
-      {"a small font", font(-9, FW_NORMAL, 0, "DejaVu Sans"), false, false},
-      {"underlined", font(-11, FW_NORMAL, 1, "DejaVu Sans"), false, true},
-      {"a face that is not installed", font(-11, FW_NORMAL, 0, "No Such Face 123"), false, false},
+      {"a 24-pixel cell", font(24, FW_NORMAL, 0, "DejaVu Sans"), true, false, false},
+      {"18 point at 96 dpi", font(-24, FW_NORMAL, 0, "DejaVu Sans"), true, false, false},
+      {"a small font", font(-9, FW_NORMAL, 0, "DejaVu Sans"), false, false, false},
+      {"underlined", font(-11, FW_NORMAL, 1, "DejaVu Sans"), false, true, false},
+      {"struck through", font(-11, FW_NORMAL, 0, "DejaVu Sans", 1), false, false, true},
+      {"a face that is not installed", font(-11, FW_NORMAL, 0, "No Such Face 123"), false, false,
+       false},
   };
   for (const Case& c : cases) {
     HFONT f = CreateFontIndirect(&c.lf);
@@ -133,15 +137,19 @@ TEST_F(Win16DisplayText, TheLogicalFontDecidesSizeWeightAndLines) {
     SetBkMode(dc, TRANSPARENT);
     TextOut(dc, 0, 0, "ii", 2);
     const int width = LOWORD(GetTextExtent(dc, "ii", 2));
-    // An underline is one unbroken row of ink across the text's width.
+    // A line is one unbroken row of ink across the text's width: under the baseline for an
+    // underline, above it for a strikethrough ("ii" alone has no such row).
     const win16::Picture p = win16::CaptureWindow(top_);
-    bool fullRow = false;
-    for (int y = tm.tmAscent; y < tm.tmHeight && !fullRow; ++y) {
-      int run = 0;
-      for (int x = 0; x < width; ++x) run += win16::ColorOfPixel(p.at(x, y)) == kInk ? 1 : 0;
-      fullRow = run == width;
-    }
-    EXPECT_EQ(fullRow, c.underline) << c.name;
+    auto fullRowIn = [&](int from, int to) {
+      for (int y = from; y < to; ++y) {
+        int run = 0;
+        for (int x = 0; x < width; ++x) run += win16::ColorOfPixel(p.at(x, y)) == kInk ? 1 : 0;
+        if (run == width) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(fullRowIn(tm.tmAscent, tm.tmHeight), c.underline) << c.name;
+    EXPECT_EQ(fullRowIn(0, tm.tmAscent), c.struck) << c.name;
     SelectObject(dc, old);
     ReleaseDC(top_, dc);
     DeleteObject(f);
