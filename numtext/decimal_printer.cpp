@@ -47,8 +47,7 @@ void RoundUpAt(Digits& d, int last) {
 // digits; needed only when the correctly rounded 17th digit is a 5.
 bool ExactTailReachesHalf(double a) {
   char exact[800];
-  auto r = std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 767);
-  (void)r;
+  std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 767);
   // exact[0] is the first digit, exact[1] the point, exact[2 + k] the (k + 2)-th digit.
   return exact[2 + kSignificant - 1] >= '5';
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,43 @@ TEST(NumtextDisplayFormat, FormattingIsIdempotentAndReadsBackItsValue) {
                 << where;
           }
         }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a user pastes or a program assigns, up to the 1024 characters a text holds: the
+// formatter stays within the buffer, gives a text that formats to itself, and shows the number
+// the text held, rounded by the display rule, with its sign.
+TEST(NumtextDisplayFormat, AnyTextFormatsToADisplayTextThatStaysPut) {
+  std::mt19937 rng(0x4b4f);
+  const std::string alphabet = "0123456789012345678901234567890123456789..,,--()+$ eEaZ\xA3\xFF";
+  const DisplayFormat formats[] = {
+      Decimal(2),
+      Decimal(0, true),
+      Decimal(6, true),
+      Money(2, true),
+      Money(3, false, {"", '.', ',', "EUR", true, 6}),
+  };
+  for (int i = 0; i < 600; ++i) {
+    const size_t length = i % 10 == 0 ? kTextCapacity : rng() % 60;
+    std::string text;
+    for (size_t k = 0; k < length; ++k) text += alphabet[rng() % alphabet.size()];
+    for (const DisplayFormat& f : formats) {
+      const std::string once = Format(text, f);
+      ASSERT_LE(once.size(), kTextCapacity) << text;
+      EXPECT_EQ(Format(once, f), once) << text;
+      const double held = Read(text);
+      const double shown = Read(once);
+      EXPECT_EQ(std::signbit(shown), std::signbit(held)) << text;
+      if (std::fabs(held) < 1e300) {
+        const std::string printed =
+            numtext_test::ReferenceFixed(std::fabs(held), PrintedDecimals(f.decimals));
+        EXPECT_EQ(std::fabs(shown), FromText(printed)) << text;
       }
     }
   }
