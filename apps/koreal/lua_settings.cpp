@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scenario.h"
+#include "win16/kernel.h"
 
 namespace koreal {
 namespace {
@@ -93,6 +94,17 @@ int Intl(lua_State* L) {
   return 0;
 }
 
+// What a program reads from WIN.INI: profile_string("intl", "sDecimal", ".").
+int ProfileString(lua_State* L) {
+  const char* section = luaL_checkstring(L, 1);
+  const char* key = luaL_checkstring(L, 2);
+  const char* otherwise = luaL_optstring(L, 3, "");
+  char buffer[256];
+  INT n = GetProfileString(section, key, otherwise, buffer, sizeof buffer);
+  lua_pushlstring(L, buffer, static_cast<size_t>(n > 0 ? n : 0));
+  return 1;
+}
+
 }  // namespace
 
 void RegisterSettings(lua_State* L) {
@@ -105,6 +117,7 @@ void RegisterSettings(lua_State* L) {
   lua_setmetatable(L, -2);
   lua_setglobal(L, "host");
   lua_register(L, "intl", Intl);
+  lua_register(L, "profile_string", ProfileString);
 }
 
 }  // namespace koreal

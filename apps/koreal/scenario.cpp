@@ -59,6 +59,8 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
   RegisterObservations(L_);
   RegisterForms(L_);
   RegisterSettings(L_);
+  RegisterDisplay(L_);
+  RegisterLink(L_);
   BindHost();
 }
 

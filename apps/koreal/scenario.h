@@ -93,6 +93,8 @@ void RegisterInput(lua_State* L);
 void RegisterObservations(lua_State* L);
 void RegisterForms(lua_State* L);
 void RegisterSettings(lua_State* L);
+void RegisterDisplay(lua_State* L);
+void RegisterLink(lua_State* L);
 
 // Forms and controls as Lua sees them.
 HCTL CheckControl(lua_State* L, int arg);

@@ -1,0 +1,146 @@
+// What the screen and the runtime show a scenario: the caret, the clipboard, the help that
+// was asked for, and screenshots of a form.
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "korun/help.h"
+#include "scenario.h"
+#include "win16/display.h"
+#include "win16/kernel.h"
+#include "win16/paint.h"
+
+namespace koreal {
+namespace {
+
+int Caret(lua_State* L) {
+  win16::CaretState c = win16::GetCaretState();
+  if (c.owner == 0) {
+    lua_pushnil(L);
+    return 1;
+  }
+  lua_createtable(L, 0, 6);
+  lua_pushinteger(L, c.x);
+  lua_setfield(L, -2, "x");
+  lua_pushinteger(L, c.y);
+  lua_setfield(L, -2, "y");
+  lua_pushinteger(L, c.width);
+  lua_setfield(L, -2, "width");
+  lua_pushinteger(L, c.height);
+  lua_setfield(L, -2, "height");
+  lua_pushboolean(L, c.hideCount == 0);
+  lua_setfield(L, -2, "visible");
+  lua_pushinteger(L, c.blinkTime);
+  lua_setfield(L, -2, "blink");
+  return 1;
+}
+
+void PushClipboardText(lua_State* L) {
+  if (!OpenClipboard(0)) {
+    lua_pushnil(L);
+    return;
+  }
+  HANDLE h = GetClipboardData(CF_TEXT);
+  const char* text = h != 0 ? static_cast<const char*>(MapSL(GlobalLock(h))) : nullptr;
+  if (text == nullptr) {
+    lua_pushnil(L);
+  } else {
+    // The block may hold no NUL: read no further than it reaches.
+    size_t size = GlobalSize(h);
+    lua_pushlstring(L, text, strnlen(text, size));
+    GlobalUnlock(h);
+  }
+  CloseClipboard();
+}
+
+bool PutClipboardText(std::string_view text) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
+  char* p = h != 0 ? static_cast<char*>(MapSL(GlobalLock(h))) : nullptr;
+  if (p == nullptr) return false;
+  text.copy(p, text.size());
+  p[text.size()] = '\0';
+  GlobalUnlock(h);
+  if (!OpenClipboard(0)) {
+    GlobalFree(h);
+    return false;
+  }
+  EmptyClipboard();
+  bool put = SetClipboardData(CF_TEXT, h) != 0;
+  CloseClipboard();
+  if (!put) GlobalFree(h);
+  return put;
+}
+
+// clipboard() and clipboard("text") read the text; clipboard("text", s) puts s there.
+int Clipboard(lua_State* L) {
+  const char* format = luaL_optstring(L, 1, "text");
+  if (std::string_view(format) != "text") return luaL_error(L, "the clipboard format is \"text\"");
+  if (lua_isnoneornil(L, 2)) {
+    PushClipboardText(L);
+    return 1;
+  }
+  size_t n = 0;
+  const char* text = luaL_checklstring(L, 2, &n);
+  if (!PutClipboardText(std::string_view(text, n)))
+    return luaL_error(L, "the clipboard refused the text");
+  return 0;
+}
+
+int HelpRequests(lua_State* L) {
+  const std::vector<korun::HelpRequest>& requests = korun::HelpRequests();
+  lua_createtable(L, static_cast<int>(requests.size()), 0);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    lua_createtable(L, 3, 0);
+    lua_pushstring(L, requests[i].file.c_str());
+    lua_rawseti(L, -2, 1);
+    lua_pushinteger(L, requests[i].request);
+    lua_rawseti(L, -2, 2);
+    lua_pushinteger(L, requests[i].value);
+    lua_rawseti(L, -2, 3);
+    lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+  }
+  return 1;
+}
+
+// screenshot("file.png"): the form of the focus control, else of the first control; a
+// relative name goes into the --shots folder when one was given.
+int Screenshot(lua_State* L) {
+  std::filesystem::path file = luaL_checkstring(L, 1);
+  Scenario& s = Scenario::Of(L);
+  const std::string& dir = s.options().shotsDir;
+  if (file.is_relative() && !dir.empty()) file = std::filesystem::path(dir) / file;
+  vbhost::Host& host = s.host();
+  HWND form = 0;
+  for (HCTL c : host.Controls()) {
+    if (form == 0 || host.ControlHwnd(c) == GetFocus()) form = host.ControlForm(c);
+  }
+  if (form == 0) return luaL_error(L, "no form to take a screenshot of");
+  if (!win16::SaveWindowPng(form, file.string().c_str())) {
+    return luaL_error(L, "the screenshot %s could not be written", file.string().c_str());
+  }
+  return 0;
+}
+
+// The --shots folder, or nil.
+int ShotsFolder(lua_State* L) {
+  const std::string& dir = Scenario::Of(L).options().shotsDir;
+  if (dir.empty()) {
+    lua_pushnil(L);
+  } else {
+    lua_pushstring(L, dir.c_str());
+  }
+  return 1;
+}
+
+}  // namespace
+
+void RegisterDisplay(lua_State* L) {
+  const luaL_Reg functions[] = {
+      {"caret", Caret},           {"clipboard", Clipboard},      {"help_requests", HelpRequests},
+      {"screenshot", Screenshot}, {"shots_folder", ShotsFolder}, {nullptr, nullptr}};
+  lua_pushglobaltable(L);
+  luaL_setfuncs(L, functions, 0);
+  lua_pop(L, 1);
+}
+
+}  // namespace koreal
