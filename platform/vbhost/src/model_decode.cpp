@@ -16,14 +16,28 @@ bool IsStdEntry(USHORT entry) {
   return entry >= kFirstStdEntry;
 }
 
-// The native address of a near pointer in the model's segment; nullptr for a null one.
-const void* Near(WORD segment, NPVOID offset) {
-  return offset == 0 ? nullptr : MapSL(MAKELP(segment, offset));
+// The native address of `bytes` bytes at an offset in a segment; nullptr when they run past the
+// segment's limit.
+const void* Span(WORD segment, WORD offset, size_t bytes) {
+  if (bytes == 0 || offset + bytes - 1 > 0xFFFF) return nullptr;
+  if (MapSL(MAKELP(segment, static_cast<WORD>(offset + bytes - 1))) == nullptr) return nullptr;
+  return MapSL(MAKELP(segment, offset));
 }
 
+// Likewise at a near pointer, where 0 means none.
+const void* Near(WORD segment, NPVOID offset, size_t bytes = 1) {
+  return offset == 0 ? nullptr : Span(segment, offset, bytes);
+}
+
+// A NUL-terminated text, read no further than the segment reaches.
 std::string NearText(WORD segment, NPVOID offset) {
-  const char* p = static_cast<const char*>(Near(segment, offset));
-  return p == nullptr ? std::string() : std::string(p);
+  std::string text;
+  for (DWORD at = offset; offset != 0 && at <= 0xFFFF; ++at) {
+    const char* p = static_cast<const char*>(Near(segment, static_cast<NPVOID>(at)));
+    if (p == nullptr || *p == '\0') break;
+    text += *p;
+  }
+  return text;
 }
 
 USHORT ReadWord(const void* p) {
@@ -35,10 +49,12 @@ USHORT ReadWord(const void* p) {
 // NUL-terminated texts ended by an empty one.
 std::vector<std::string> EnumTexts(WORD segment, NPVOID list) {
   std::vector<std::string> texts;
-  const char* p = static_cast<const char*>(Near(segment, list));
-  while (p != nullptr && *p != '\0') {
-    texts.emplace_back(p);
-    p += texts.back().size() + 1;
+  DWORD at = list;
+  while (list != 0 && at <= 0xFFFF) {
+    std::string text = NearText(segment, static_cast<NPVOID>(at));
+    if (text.empty()) break;
+    at += text.size() + 1;
+    texts.push_back(std::move(text));
   }
   return texts;
 }
@@ -82,7 +98,7 @@ PropertyView DecodeProperty(WORD segment, USHORT index, USHORT entry) {
     return p;
   }
   PROPINFO info{};
-  if (const void* raw = Near(segment, entry)) std::memcpy(&info, raw, sizeof info);
+  if (const void* raw = Near(segment, entry, sizeof info)) std::memcpy(&info, raw, sizeof info);
   p.name = NearText(segment, info.name);
   p.flags = info.flags;
   p.dataType = static_cast<BYTE>(info.flags & PF_DATATYPE);
@@ -111,11 +127,12 @@ EventView DecodeEvent(WORD segment, USHORT index, USHORT entry) {
     return e;
   }
   EVENTINFO info{};
-  if (const void* raw = Near(segment, entry)) std::memcpy(&info, raw, sizeof info);
+  if (const void* raw = Near(segment, entry, sizeof info)) std::memcpy(&info, raw, sizeof info);
   e.name = NearText(segment, info.name);
   e.paramWords = info.paramWords;
   e.flags = info.flags;
-  const BYTE* types = static_cast<const BYTE*>(Near(segment, info.paramTypes));
+  const BYTE* types =
+      static_cast<const BYTE*>(Near(segment, info.paramTypes, 2u * info.paramCount));
   for (USHORT i = 0; types != nullptr && i < info.paramCount; ++i) {
     e.paramTypes.push_back(ReadWord(types + 2 * i));
   }
@@ -132,9 +149,10 @@ EventView DecodeEvent(WORD segment, USHORT index, USHORT entry) {
 // The 16-bit entries of a list ended by 0.
 std::vector<USHORT> ListEntries(WORD segment, NPVOID list) {
   std::vector<USHORT> entries;
-  const BYTE* p = static_cast<const BYTE*>(Near(segment, list));
-  for (; p != nullptr; p += 2) {
-    USHORT entry = ReadWord(p);
+  // A list without its ending 0 stops where the segment does.
+  for (DWORD at = list; list != 0 && at < 0xFFFF; at += 2) {
+    const void* p = Near(segment, static_cast<NPVOID>(at), 2);
+    USHORT entry = p == nullptr ? 0 : ReadWord(p);
     if (entry == 0) break;
     entries.push_back(entry);
   }
@@ -159,15 +177,16 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 bool DecodeModel(FARPTR lpModel, ModelView* out, std::string* error) {
-  const BYTE* raw = static_cast<const BYTE*>(MapSL(lpModel));
+  WORD segment = SELECTOROF(lpModel);
+  const BYTE* raw = static_cast<const BYTE*>(Span(segment, OFFSETOF(lpModel), sizeof(USHORT)));
+  USHORT version = raw == nullptr ? 0 : ReadWord(raw);
+  raw = static_cast<const BYTE*>(Span(segment, OFFSETOF(lpModel), ModelSizeFor(version)));
   if (raw == nullptr) {
-    if (error != nullptr) *error = "the model's far pointer maps to no memory";
+    if (error != nullptr) *error = "the model's far pointer maps to no whole model";
     return false;
   }
   MODEL m{};
-  USHORT version = ReadWord(raw);
   std::memcpy(&m, raw, ModelSizeFor(version));
-  WORD segment = SELECTOROF(lpModel);
   ModelView v;
   v.farModel = lpModel;
   v.version = m.version;
