@@ -77,6 +77,42 @@ TEST_F(Win16DisplayHooks, PaintComesAfterPostedMessagesAndBeforeTimers) {
   DestroyWindow(w);
 }
 
+bool NeedsPaint(HWND hwnd, RECT* area = nullptr) {
+  RECT r{};
+  BOOL any = GetUpdateRect(hwnd, &r, FALSE);
+  if (area != nullptr) *area = r;
+  return any != FALSE;
+}
+
+TEST_F(Win16DisplayHooks, WindowsLeaveWhatTheyChangeToBePainted) {
+  HWND form = CreateWindow("Painted", "", WS_VISIBLE, 0, 0, 200, 100, 0, 0, kApp, 0);
+  EXPECT_TRUE(NeedsPaint(form)) << "made visible";
+  HWND box = CreateWindow("Painted", "", WS_CHILD, 10, 10, 50, 20, form, 0, kApp, 0);
+  EXPECT_FALSE(NeedsPaint(box)) << "made hidden";
+  ValidateRect(form, nullptr);
+
+  ShowWindow(box, SW_SHOW);
+  EXPECT_TRUE(NeedsPaint(box)) << "shown";
+  ValidateRect(box, nullptr);
+
+  MoveWindow(box, 30, 10, 50, 20, FALSE);
+  EXPECT_FALSE(NeedsPaint(box)) << "moved without repainting";
+  EXPECT_FALSE(NeedsPaint(form));
+
+  MoveWindow(box, 40, 10, 50, 20, TRUE);
+  EXPECT_TRUE(NeedsPaint(box)) << "moved with repainting";
+  RECT uncovered;
+  EXPECT_TRUE(NeedsPaint(form, &uncovered)) << "the parent where the box was";
+  EXPECT_LE(uncovered.left, 30);
+  EXPECT_GE(uncovered.right, 80);
+  ValidateRect(form, nullptr);
+  ValidateRect(box, nullptr);
+
+  ShowWindow(box, SW_HIDE);
+  EXPECT_TRUE(NeedsPaint(form)) << "hidden: the parent shows through";
+  DestroyWindow(form);
+}
+
 TEST_F(Win16DisplayHooks, DeleteObjectAndGetObjectServeTheDisplaysObjects) {
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
   const WORD bits[2] = {0x8000, 0x4000};

@@ -1,13 +1,27 @@
 // Window geometry, visibility and enabling. A window has no non-client frame: its client area
 // is its whole rectangle, so client and window coordinates differ only by the window's origin.
+// Showing, hiding and moving leave the areas they change to be painted.
 #include <algorithm>
 
+#include "win16/paint.h"
 #include "windows.h"
 
 namespace win16 {
 namespace {
 
 constexpr WPARAM kSizeRestored = 0;
+
+// What a window covered in its parent, in the parent's client coordinates.
+RECT AreaInParent(const Window& w) {
+  return RECT{w.x, w.y, static_cast<SHORT>(w.x + w.cx), static_cast<SHORT>(w.y + w.cy)};
+}
+
+// A window that appears, moves or changes size must be painted where it now is, and its
+// parent where the window no longer covers it.
+void InvalidateChange(HWND hwnd, HWND parent, const RECT& before, bool nowVisible) {
+  if (parent != 0) InvalidateRect(parent, &before, TRUE);
+  if (nowVisible && IsWindow(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 // The window's top-left corner on the screen.
 POINT ScreenOrigin(const Window* w) {
@@ -100,13 +114,15 @@ void ScreenToClient(HWND hwnd, POINT* pt) {
 }
 
 // Repainting after a move comes with the painting messages; the flag is kept for then.
-void MoveWindow(HWND hwnd, SHORT x, SHORT y, SHORT width, SHORT height, BOOL /*repaint*/) {
+void MoveWindow(HWND hwnd, SHORT x, SHORT y, SHORT width, SHORT height, BOOL repaint) {
   win16::Window* w = win16::FindWindow(hwnd);
   if (w == nullptr) return;
   width = std::max<SHORT>(width, 0);
   height = std::max<SHORT>(height, 0);
   bool moved = w->x != x || w->y != y;
   bool sized = w->cx != width || w->cy != height;
+  RECT before = win16::AreaInParent(*w);
+  HWND parent = w->parent;
   w->x = x;
   w->y = y;
   w->cx = width;
@@ -115,6 +131,9 @@ void MoveWindow(HWND hwnd, SHORT x, SHORT y, SHORT width, SHORT height, BOOL /*r
   if (sized && IsWindow(hwnd)) {
     SendMessage(hwnd, WM_SIZE, win16::kSizeRestored,
                 MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
+  }
+  if (repaint && (moved || sized) && IsWindowVisible(hwnd)) {
+    win16::InvalidateChange(hwnd, parent, before, true);
   }
 }
 
@@ -126,7 +145,14 @@ BOOL ShowWindow(HWND hwnd, INT command) {
   if (show != wasVisible) {
     SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     w = win16::FindWindow(hwnd);
-    if (w != nullptr) w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+    if (w == nullptr) return wasVisible ? TRUE : FALSE;
+    w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+    if (show) {
+      if (IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+    } else if (w->parent != 0) {
+      RECT area = win16::AreaInParent(*w);
+      InvalidateRect(w->parent, &area, TRUE);
+    }
   }
   return wasVisible ? TRUE : FALSE;
 }

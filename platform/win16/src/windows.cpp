@@ -10,6 +10,7 @@
 #include "handle_table.h"
 #include "win16/kernel.h"
 #include "win16/live_objects.h"
+#include "win16/paint.h"
 
 namespace win16 {
 namespace {
@@ -158,7 +159,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, SHORT x, SHO
     DestroyWindow(hwnd);
     return 0;
   }
-  return FindWindow(hwnd) == nullptr ? 0 : hwnd;
+  if (FindWindow(hwnd) == nullptr) return 0;
+  // A window made visible is shown at once, and so has everything to paint.
+  if (IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+  return hwnd;
 }
 
 BOOL DestroyWindow(HWND hwnd) {
