@@ -61,6 +61,7 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
   RegisterSettings(L_);
   RegisterDisplay(L_);
   RegisterLink(L_);
+  RegisterDesign(L_);
   BindHost();
 }
 

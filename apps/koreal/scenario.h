@@ -95,6 +95,7 @@ void RegisterForms(lua_State* L);
 void RegisterSettings(lua_State* L);
 void RegisterDisplay(lua_State* L);
 void RegisterLink(lua_State* L);
+void RegisterDesign(lua_State* L);
 
 // Forms and controls as Lua sees them.
 HCTL CheckControl(lua_State* L, int arg);
