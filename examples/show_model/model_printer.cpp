@@ -93,7 +93,11 @@ void PrintProperty(std::ostream& out, const vbhost::PropertyView& p) {
 void PrintEvent(std::ostream& out, const vbhost::EventView& e) {
   out << "  " << std::setw(3) << e.index << "  " << std::left << std::setw(16) << e.name
       << std::right;
-  if (e.standard) out << "  standard ~" << e.stdNumber;
+  if (e.standard) {
+    out << "  standard ~" << e.stdNumber;
+  } else {
+    out << "  custom, " << e.paramTypes.size() << " parameters, " << e.paramWords << " words";
+  }
   if (!e.paramTypes.empty()) {
     out << "  (";
     for (size_t i = 0; i < e.paramTypes.size(); ++i) {
