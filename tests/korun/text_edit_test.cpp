@@ -95,4 +95,14 @@ TEST(KorunTextEdit, ClearingFillsTheWholeCountWithNul) {
   for (int i = 0; i < 1024; ++i) ASSERT_EQ(t.raw()[i], '\0') << i;
 }
 
+TEST(KorunTextEdit, ClearingNeverReachesPastTheBuffer) {
+  char memory[1100];
+  memset(memory, 'x', sizeof memory);
+  const FARPTR far = MapLS(memory);
+  KOCLEARTEXT(far, 0xFFFF);
+  UnMapLS(far);
+  EXPECT_EQ(memory[1024], '\0');
+  EXPECT_EQ(memory[1025], 'x') << "the byte after the 1025-byte buffer is not the text's";
+}
+
 }  // namespace

@@ -20,7 +20,8 @@ size_t TextLength(const char* text) {
 KORUN_API void KOCLEARTEXT(FARPTR lpBuffer, USHORT count) {
   auto* buffer = static_cast<char*>(MapSL(lpBuffer));
   if (buffer == nullptr) return;
-  memset(buffer, 0, count);
+  // A text buffer is 1025 bytes; a larger count must not clear whatever lies behind it.
+  memset(buffer, 0, count < kCapacity + 1 ? count : kCapacity + 1);
 }
 
 KORUN_API void KODELETESELTEXT(FARPTR lpText, LONG selStart, LONG selLength) {
