@@ -1,3 +1,4 @@
+// The plain fills and bevel bands the control is drawn with.
 #include "paint_tools.h"
 
 namespace korun {

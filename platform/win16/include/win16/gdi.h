@@ -169,7 +169,7 @@ WIN16_API COLORREF GetPixel(HDC hdc, INT x, INT y);
 WIN16_API BOOL PatBlt(HDC hdc, INT x, INT y, INT width, INT height, DWORD rop);
 WIN16_API void InvertRect(HDC hdc, const RECT* rect);
 
-// Text is Windows-1252, drawn from the current position's cell top at (x, y).
+// Text is Windows-1252; (x, y) is the top left of its first character cell.
 WIN16_API BOOL TextOut(HDC hdc, INT x, INT y, LPCSTR text, INT count);
 WIN16_API BOOL ExtTextOut(HDC hdc, INT x, INT y, UINT options, const RECT* rect, LPCSTR text,
                           UINT count, const INT* dx);
