@@ -47,7 +47,7 @@ WIN16_API WORD GetClassWord(HWND hwnd, INT index);
 
 // --- Windows ---------------------------------------------------------------------------------
 // Sends WM_NCCREATE, then WM_CREATE; a FALSE from the first or -1 from the second destroys the
-// half-made window and gives 0.
+// half-made window and gives 0. A window made visible is left to be painted whole.
 WIN16_API HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, SHORT x, SHORT y,
                             SHORT width, SHORT height, HWND parent, HMENU menu, HINSTANCE hInstance,
                             FARPTR createParams);
@@ -76,14 +76,17 @@ WIN16_API void GetWindowRect(HWND hwnd, RECT* rect);
 WIN16_API void GetClientRect(HWND hwnd, RECT* rect);
 WIN16_API void ClientToScreen(HWND hwnd, POINT* pt);
 WIN16_API void ScreenToClient(HWND hwnd, POINT* pt);
-// Sends WM_MOVE and WM_SIZE when position or size change.
+// Sends WM_MOVE and WM_SIZE when position or size change; with `repaint`, the window and the
+// part of its parent it uncovered are left to be painted.
 WIN16_API void MoveWindow(HWND hwnd, SHORT x, SHORT y, SHORT width, SHORT height, BOOL repaint);
 
 constexpr INT SW_HIDE = 0;
 constexpr INT SW_SHOWNORMAL = 1;
 constexpr INT SW_SHOW = 5;
 constexpr INT SW_SHOWNA = 8;
-WIN16_API BOOL ShowWindow(HWND hwnd, INT command);  // previous visibility
+// Sends WM_SHOWWINDOW on a change, then leaves the window (when shown) or the part of its
+// parent it covered (when hidden) to be painted. The previous visibility.
+WIN16_API BOOL ShowWindow(HWND hwnd, INT command);
 WIN16_API BOOL IsWindowVisible(HWND hwnd);
 WIN16_API BOOL EnableWindow(HWND hwnd, BOOL enable);  // sends WM_ENABLE on a change
 WIN16_API BOOL IsWindowEnabled(HWND hwnd);
