@@ -104,8 +104,9 @@ int HelpRequests(lua_State* L) {
 
 // screenshot("file.png"): the form of the focus control, else of the first control; a
 // relative name goes into the --shots folder when one was given.
-int Screenshot(lua_State* L) {
-  std::filesystem::path file = luaL_checkstring(L, 1);
+// Writes the picture; false with a message on the stack.
+bool WriteScreenshot(lua_State* L, const char* name) {
+  std::filesystem::path file = name;
   Scenario& s = Scenario::Of(L);
   const std::string& dir = s.options().shotsDir;
   if (file.is_relative() && !dir.empty()) file = std::filesystem::path(dir) / file;
@@ -114,11 +115,24 @@ int Screenshot(lua_State* L) {
   for (HCTL c : host.Controls()) {
     if (form == 0 || host.ControlHwnd(c) == GetFocus()) form = host.ControlForm(c);
   }
-  if (form == 0) return luaL_error(L, "no form to take a screenshot of");
-  if (!win16::SaveWindowPng(form, file.string().c_str())) {
-    return luaL_error(L, "the screenshot %s could not be written", file.string().c_str());
+  if (form == 0) {
+    lua_pushstring(L, "no form to take a screenshot of");
+    return false;
   }
-  return 0;
+  if (!win16::SaveWindowPng(form, file.string().c_str())) {
+    lua_pushfstring(L, "the screenshot %s could not be written", file.string().c_str());
+    return false;
+  }
+  return true;
+}
+
+int Screenshot(lua_State* L) {
+  const char* name = luaL_checkstring(L, 1);
+  if (WriteScreenshot(L, name)) return 0;
+  luaL_where(L, 1);
+  lua_insert(L, -2);
+  lua_concat(L, 2);
+  return lua_error(L);
 }
 
 // The --shots folder, or nil.

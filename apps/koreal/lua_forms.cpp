@@ -29,7 +29,7 @@ int RaiseErr(lua_State* L, ERR err, const char* what, const char* name) {
 }
 
 // The control libraries beside the program, loaded in name order until one knows the class.
-bool EnsureModel(lua_State* L, vbhost::Host& host, const std::string& className) {
+bool EnsureModel(vbhost::Host& host, const std::string& className) {
   if (host.FindModel(className) != nullptr) return true;
   std::error_code ec;
   std::filesystem::path lib =
@@ -44,20 +44,19 @@ bool EnsureModel(lua_State* L, vbhost::Host& host, const std::string& className)
     host.LoadControlLibrary(m.string(), &error);
     if (host.FindModel(className) != nullptr) return true;
   }
-  (void)L;
   return false;
 }
 
 int FormNew(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
-  lua_getfield(L, 1, "Caption");
-  std::string caption = luaL_optstring(L, -1, "Form1");
   lua_getfield(L, 1, "Width");
   SHORT width = static_cast<SHORT>(luaL_optinteger(L, -1, 320));
   lua_getfield(L, 1, "Height");
   SHORT height = static_cast<SHORT>(luaL_optinteger(L, -1, 200));
-  lua_pop(L, 3);
+  lua_getfield(L, 1, "Caption");
+  const char* caption = luaL_optstring(L, -1, "Form1");
   HWND form = Scenario::Of(L).host().CreateForm(caption, width, height);
+  lua_pop(L, 3);
   if (form == 0) return luaL_error(L, "the form could not be made");
   auto* ref = static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0));
   ref->hwnd = form;
@@ -65,31 +64,59 @@ int FormNew(lua_State* L) {
   return 1;
 }
 
+// The saved properties of a table, by name; false with a message on the stack when one is of
+// a type no property takes.
+bool SavedProperties(lua_State* L, int table, std::vector<vbhost::SavedProperty>* saved) {
+  if (!lua_istable(L, table)) return true;
+  lua_pushnil(L);
+  while (lua_next(L, table) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING) {
+      vbhost::Value v;
+      if (!AsValue(L, -1, &v)) {
+        lua_pushfstring(L, "the saved property %s takes a boolean, a number or a string",
+                        lua_tostring(L, -2));
+        lua_replace(L, -3);
+        lua_pop(L, 1);
+        return false;
+      }
+      saved->push_back(vbhost::SavedProperty{lua_tostring(L, -2), std::move(v)});
+    }
+    lua_pop(L, 1);
+  }
+  return true;
+}
+
+// Makes the control; false with a message on the stack when it cannot be made.
+bool MakeControl(lua_State* L, HWND form, const char* className, const char* name, HCTL* made) {
+  std::vector<vbhost::SavedProperty> saved;
+  if (!SavedProperties(L, 4, &saved)) return false;
+  vbhost::Host& host = Scenario::Of(L).host();
+  if (!EnsureModel(host, className)) {
+    lua_pushfstring(L, "no control library has the class %s", className);
+    return false;
+  }
+  std::string error;
+  *made = host.AddControl(form, className, name, saved, &error);
+  if (*made == 0) lua_pushstring(L, error.c_str());
+  return *made != 0;
+}
+
 int FormAdd(lua_State* L) {
   auto* form = static_cast<FormRef*>(luaL_checkudata(L, 1, kFormType));
-  std::string className = luaL_checkstring(L, 2);
-  std::string name = luaL_checkstring(L, 3);
-  std::vector<vbhost::SavedProperty> saved;
-  if (lua_istable(L, 4)) {
-    lua_pushnil(L);
-    while (lua_next(L, 4) != 0) {
-      if (lua_type(L, -2) == LUA_TSTRING) {
-        saved.push_back(vbhost::SavedProperty{lua_tostring(L, -2), ToValue(L, -1)});
-      }
-      lua_pop(L, 1);
-    }
+  const char* className = luaL_checkstring(L, 2);
+  const char* name = luaL_checkstring(L, 3);
+  HCTL hctl = 0;
+  if (!MakeControl(L, form->hwnd, className, name, &hctl)) {
+    luaL_where(L, 1);
+    lua_insert(L, -2);
+    lua_concat(L, 2);
+    return lua_error(L);
   }
-  vbhost::Host& host = Scenario::Of(L).host();
-  if (!EnsureModel(L, host, className))
-    return luaL_error(L, "no control library has the class %s", className.c_str());
-  std::string error;
-  HCTL hctl = host.AddControl(form->hwnd, className, name, saved, &error);
-  if (hctl == 0) return luaL_error(L, "%s", error.c_str());
   auto* ref = static_cast<ControlRef*>(lua_newuserdatauv(L, sizeof(ControlRef), 0));
   ref->hctl = hctl;
   luaL_setmetatable(L, kControlType);
   lua_pushvalue(L, -1);
-  lua_setglobal(L, name.c_str());
+  lua_setglobal(L, name);
   return 1;
 }
 
@@ -135,24 +162,37 @@ int ControlUndoText(lua_State* L) {
   return 1;
 }
 
+// Reads the property onto the stack; false with the host's error number.
+ERR PushProperty(lua_State* L, HCTL hctl, const char* name) {
+  vbhost::Value v;
+  ERR err = Scenario::Of(L).host().GetProperty(hctl, name, &v);
+  if (err == 0) PushValue(L, v);
+  return err;
+}
+
 int ControlIndex(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
   const char* name = luaL_checkstring(L, 2);
   luaL_getmetafield(L, 1, "methods");
   if (lua_getfield(L, -1, name) != LUA_TNIL) return 1;
   lua_pop(L, 2);
-  vbhost::Value v;
-  ERR err = Scenario::Of(L).host().GetProperty(hctl, name, &v);
+  ERR err = PushProperty(L, hctl, name);
   if (err != 0) return RaiseErr(L, err, "reading", name);
-  PushValue(L, v);
   return 1;
+}
+
+// Assigns the value at the top of the stack; kErrTypeMismatch for a type no property takes.
+ERR AssignProperty(lua_State* L, HCTL hctl, const char* name) {
+  vbhost::Value v;
+  if (!AsValue(L, -1, &v)) return vbhost::kErrTypeMismatch;
+  return Scenario::Of(L).host().SetProperty(hctl, name, v);
 }
 
 int ControlNewIndex(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
   const char* name = luaL_checkstring(L, 2);
-  vbhost::Value v = ToValue(L, 3);
-  ERR err = Scenario::Of(L).host().SetProperty(hctl, name, v);
+  lua_settop(L, 3);
+  ERR err = AssignProperty(L, hctl, name);
   if (err != 0) return RaiseErr(L, err, "setting", name);
   return 0;
 }
@@ -180,22 +220,26 @@ void PushValue(lua_State* L, const vbhost::Value& v) {
   }
 }
 
-vbhost::Value ToValue(lua_State* L, int idx) {
+bool AsValue(lua_State* L, int idx, vbhost::Value* out) {
   switch (lua_type(L, idx)) {
     case LUA_TBOOLEAN:
-      return int64_t{lua_toboolean(L, idx) ? -1 : 0};
+      *out = int64_t{lua_toboolean(L, idx) ? -1 : 0};
+      return true;
     case LUA_TNUMBER:
-      if (lua_isinteger(L, idx)) return int64_t{lua_tointeger(L, idx)};
-      return lua_tonumber(L, idx);
+      if (lua_isinteger(L, idx)) {
+        *out = int64_t{lua_tointeger(L, idx)};
+      } else {
+        *out = lua_tonumber(L, idx);
+      }
+      return true;
     case LUA_TSTRING: {
       size_t n = 0;
       const char* s = lua_tolstring(L, idx, &n);
-      return std::string(s, n);
+      *out = std::string(s, n);
+      return true;
     }
     default:
-      luaL_error(L, "a property takes a boolean, a number or a string, not %s",
-                 luaL_typename(L, idx));
-      return int64_t{0};
+      return false;
   }
 }
 

@@ -17,11 +17,17 @@ int Focus(lua_State* L) {
   return Scenario::Of(L).AfterInput(L);
 }
 
-int Keys(lua_State* L) {
-  const char* text = luaL_checkstring(L, 1);
-  if (!lua_isnoneornil(L, 2)) SetFocus(ControlWindow(L, 2));
+// Queues the strokes of a SendKeys text; on a malformed one leaves the error message, with
+// the script's position, on the stack. Its C++ objects are gone before the caller raises or
+// yields, which skip destructors.
+bool QueueKeys(lua_State* L, const char* text) {
   win16::SendKeysResult r = win16::ParseSendKeys(text);
-  if (!r.ok()) return luaL_error(L, "%s", r.error.c_str());
+  if (!r.ok()) {
+    luaL_where(L, 1);
+    lua_pushstring(L, r.error.c_str());
+    lua_concat(L, 2);
+    return false;
+  }
   Scenario& s = Scenario::Of(L);
   for (const win16::KeyStroke& k : r.strokes) {
     win16::InputEvent e{0, win16::InputEvent::Kind::Key};
@@ -29,7 +35,14 @@ int Keys(lua_State* L) {
     e.down = k.down;
     s.source().Queue(e);
   }
-  return s.AfterInput(L);
+  return true;
+}
+
+int Keys(lua_State* L) {
+  const char* text = luaL_checkstring(L, 1);
+  if (!lua_isnoneornil(L, 2)) SetFocus(ControlWindow(L, 2));
+  if (!QueueKeys(L, text)) return lua_error(L);
+  return Scenario::Of(L).AfterInput(L);
 }
 
 win16::InputEvent MouseEventAt(lua_State* L, win16::InputEvent::Kind kind) {

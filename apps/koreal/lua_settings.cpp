@@ -60,37 +60,50 @@ bool IsIntlHeader(const std::string& line) {
   return lower == "[intl]";
 }
 
-// Rewrites the file without its [intl] section, then with the new one when there is one.
-int Intl(lua_State* L) {
-  std::map<std::string, std::string> keys;
-  if (!lua_isnoneornil(L, 1)) {
-    luaL_checktype(L, 1, LUA_TTABLE);
-    lua_pushnil(L);
-    while (lua_next(L, 1) != 0) {
-      std::string key = luaL_checkstring(L, -2);
-      keys[key] = luaL_tolstring(L, -1, nullptr);
+// The keys of an intl{} table, as WIN.INI lines; false when a key is no name.
+bool IntlLines(lua_State* L, std::map<std::string, std::string>* keys) {
+  lua_pushnil(L);
+  while (lua_next(L, 1) != 0) {
+    if (lua_type(L, -2) != LUA_TSTRING) {
       lua_pop(L, 2);
+      return false;
     }
+    size_t n = 0;
+    const char* value = luaL_tolstring(L, -1, &n);
+    (*keys)[lua_tostring(L, -3)] = std::string(value, n);
+    lua_pop(L, 2);
   }
+  return true;
+}
+
+// Rewrites the file without its [intl] section, then with the new one when there is one.
+bool WriteIntl(lua_State* L, bool remove) {
+  std::map<std::string, std::string> keys;
+  if (!remove && !IntlLines(L, &keys)) return false;
   const std::string& path = Scenario::Of(L).winIniPath();
   std::ifstream in(path, std::ios::binary);
   std::ostringstream kept;
   std::string line;
   bool inIntl = false;
   while (std::getline(in, line)) {
-    if (!line.empty() && line.find('[') != std::string::npos &&
-        line.find_first_not_of(" \t") == line.find('[')) {
-      inIntl = IsIntlHeader(line);
-    }
+    size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] == '[') inIntl = IsIntlHeader(line);
     if (!inIntl) kept << line << "\n";
   }
   in.close();
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << kept.str();
-  if (!lua_isnoneornil(L, 1)) {
+  if (!remove) {
     out << "[intl]\n";
     for (const auto& [k, v] : keys) out << k << "=" << v << "\n";
   }
+  return true;
+}
+
+int Intl(lua_State* L) {
+  bool remove = lua_isnoneornil(L, 1);
+  if (!remove) luaL_checktype(L, 1, LUA_TTABLE);
+  if (!WriteIntl(L, remove)) return luaL_error(L, "intl{} takes settings by name");
   return 0;
 }
 

@@ -211,7 +211,7 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
   // What the procedure wrote into its parameters goes back as by-reference arguments do.
   for (vbhost::EventArg& a : ev.args) {
     lua_getfield(T, -1, a.name.c_str());
-    if (!lua_isnil(T, -1)) a.value = ToValue(T, -1);
+    if (!lua_isnil(T, -1)) AsValue(T, -1, &a.value);
     if (a.type == ET_I2 && std::holds_alternative<double>(a.value)) {
       a.value = static_cast<int64_t>(std::get<double>(a.value));
     }

@@ -100,6 +100,7 @@ void RegisterDesign(lua_State* L);
 // Forms and controls as Lua sees them.
 HCTL CheckControl(lua_State* L, int arg);
 void PushValue(lua_State* L, const vbhost::Value& v);
-vbhost::Value ToValue(lua_State* L, int idx);
+// A Lua value as a property value: booleans as -1 and 0; false for a type no property takes.
+bool AsValue(lua_State* L, int idx, vbhost::Value* out);
 
 }  // namespace koreal
