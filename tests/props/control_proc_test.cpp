@@ -21,7 +21,7 @@ TEST_F(ControlProc, SavedTextIsStoredUntilCreatedThenFormatted) {
   const HCTL amount = Add("Amount", {{"Text", std::string("5")}});
   EXPECT_EQ(atCreated, "5");
   EXPECT_EQ(Text(amount), "5.00");
-  EXPECT_EQ(Record(amount).Created, -1);
+  EXPECT_EQ(+Record(amount).Created, -1);
 }
 
 struct DefaultCase {
@@ -106,13 +106,13 @@ TEST_F(ControlProc, LinkFormatsAndGiveData) {
   LINKDATA link{7, 77, 0};
   const FARPTR far = MapLS(&link);
   EXPECT_EQ(host_->Send(amount, VBM_LINKGIVEDATA, CF_BITMAP, static_cast<LPARAM>(far)), 2);
-  EXPECT_EQ(link.size, 77);
-  EXPECT_EQ(link.block, 0);
+  EXPECT_EQ(+link.size, 77);
+  EXPECT_EQ(+link.block, 0);
 
   PutText(amount, "");
   EXPECT_EQ(host_->Send(amount, VBM_LINKGIVEDATA, CF_TEXT, static_cast<LPARAM>(far)), 0);
-  EXPECT_EQ(link.size, 1);
-  ASSERT_NE(link.block, 0);
+  EXPECT_EQ(+link.size, 1);
+  ASSERT_NE(+link.block, 0);
   EXPECT_EQ(GlobalSize(link.block), 1u);
   EXPECT_EQ(*static_cast<const char*>(MapSL(GlobalLock(link.block))), '\0');
   GlobalUnlock(link.block);

@@ -37,8 +37,8 @@ TEST_F(PropsSet, SelStartAndSelLengthStayInsideTheText) {
     PutText(amount_, "12345.00");
     PutSelection(amount_, c.caretBefore, 1);
     EXPECT_EQ(host_->SetProperty(amount_, c.property, int64_t{c.value}), 0);
-    EXPECT_EQ(Record(amount_).SelStart, c.expectedStart);
-    EXPECT_EQ(Record(amount_).SelLength, c.expectedLength);
+    EXPECT_EQ(+Record(amount_).SelStart, c.expectedStart);
+    EXPECT_EQ(+Record(amount_).SelLength, c.expectedLength);
   }
   EXPECT_TRUE(events_.empty()) << Sequence(events_);
 }
@@ -67,9 +67,9 @@ TEST_F(PropsSet, SelTextReplacesTheSelectionMadeEitherWay) {
     EXPECT_EQ(host_->SetProperty(amount_, "SelText", c.inserted), 0);
     EXPECT_EQ(Text(amount_), c.expectedText);
     EXPECT_EVENTS(events_, {"Amount_Change"});
-    EXPECT_EQ(Record(amount_).SelLength, 0);
+    EXPECT_EQ(+Record(amount_).SelLength, 0);
     // The caret stands right before the decimal character.
-    EXPECT_EQ(Record(amount_).SelStart, static_cast<LONG>(c.expectedText.find('.')));
+    EXPECT_EQ(+Record(amount_).SelStart, static_cast<LONG>(c.expectedText.find('.')));
   }
 }
 
@@ -91,8 +91,8 @@ TEST_F(PropsSet, SelTextCutsTheInsertedStringTo1023MinusTheOldLength) {
 TEST_F(PropsSet, TextAssignmentSkipsAnUnchangedText) {
   ASSERT_EQ(host_->SetProperty(amount_, "Text", std::string("12")), 0);
   EXPECT_EQ(Text(amount_), "12.00");
-  EXPECT_EQ(Record(amount_).SelStart, 2);
-  EXPECT_EQ(Record(amount_).SelLength, 0);
+  EXPECT_EQ(+Record(amount_).SelStart, 2);
+  EXPECT_EQ(+Record(amount_).SelLength, 0);
   EXPECT_EVENTS(events_, {"Amount_Change"});
   events_.clear();
   ASSERT_EQ(host_->SetProperty(amount_, "Text", std::string("12.00")), 0);
@@ -144,7 +144,7 @@ TEST_F(PropsSet, DecimalPlacesRangeAndCap) {
     SCOPED_TRACE(c.value);
     ASSERT_EQ(host_->SetProperty(amount_, "DecimalPlaces", int64_t{3}), 0);
     EXPECT_EQ(host_->SetProperty(amount_, "DecimalPlaces", c.value), c.expectedError);
-    EXPECT_EQ(Record(amount_).DecimalPlaces, c.expectedStored);
+    EXPECT_EQ(+Record(amount_).DecimalPlaces, c.expectedStored);
   }
   EXPECT_TRUE(events_.empty()) << Sequence(events_);
 }
@@ -154,7 +154,7 @@ TEST_F(PropsSet, StylePropertiesReformatWithoutChange) {
   events_.clear();
   ASSERT_EQ(host_->SetProperty(amount_, "Separator", int64_t{-1}), 0);
   EXPECT_EQ(Text(amount_), "1,234.50");
-  EXPECT_EQ(Record(amount_).SelStart, 5);
+  EXPECT_EQ(+Record(amount_).SelStart, 5);
   EXPECT_TRUE(events_.empty()) << Sequence(events_);
 }
 
@@ -172,8 +172,8 @@ TEST_F(PropsSet, UndoReadAndSetRestoreTheCopyAndFireNothing) {
     }
     EXPECT_EQ(Text(amount_), "12.5");  // not reformatted
     EXPECT_EQ(Undo(amount_), "12.5");
-    EXPECT_EQ(Record(amount_).SelStart, 4);
-    EXPECT_EQ(Record(amount_).SelLength, -1);
+    EXPECT_EQ(+Record(amount_).SelStart, 4);
+    EXPECT_EQ(+Record(amount_).SelLength, -1);
   }
   EXPECT_TRUE(events_.empty()) << Sequence(events_);
 }

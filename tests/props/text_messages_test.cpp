@@ -74,7 +74,7 @@ TEST_F(PropsTextMessages, SetTextStoresFormatsAndRaisesChangeOrLetsTheProgramRef
     EXPECT_EQ(Text(amount_), c.expectedText);
     EXPECT_EVENTS(events_, c.expectedEvents);
     if (!c.expectedEvents.empty() && c.expectedEvents.back() == "Amount_Change") {
-      EXPECT_EQ(Record(amount_).SelLength, 0);
+      EXPECT_EQ(+Record(amount_).SelLength, 0);
     }
     host_->OnEvent(amount_, "InvalidSetText", {});
   }
@@ -87,8 +87,8 @@ TEST_F(PropsTextMessages, CancelKeepsTextCaretAndSelection) {
                  [](vbhost::FiredEvent& ev) { ev.Arg("Cancel")->value = int64_t{-1}; });
   host_->Send(amount_, WM_SETTEXT, 0, std::string("abc"));
   EXPECT_EQ(Text(amount_), "123.45");
-  EXPECT_EQ(Record(amount_).SelStart, 4);
-  EXPECT_EQ(Record(amount_).SelLength, -2);
+  EXPECT_EQ(+Record(amount_).SelStart, 4);
+  EXPECT_EQ(+Record(amount_).SelLength, -2);
 }
 
 TEST_F(PropsTextMessages, TextsAreCutTo1024CharactersAndTheSendersStringStays) {
