@@ -66,6 +66,23 @@ TEST_F(Focus, AWindowLosingTheFocusMayPassItOnElsewhere) {
             "a WM_KILLFOCUS other=b\nb WM_KILLFOCUS other=top\ntop WM_SETFOCUS other=b\n");
 }
 
+// A new window may get the handle of one destroyed: it must not inherit the focus.
+TEST_F(Focus, ADestroyedFocusWindowLeavesNoFocusToItsHandlesNextOwner) {
+  SetFocus(b);
+  DestroyWindow(b);
+  HWND reborn = Child(top, 60, 0, 50, 20);
+  ASSERT_EQ(reborn, b) << "the handle was not reused; the case does not arise";
+  EXPECT_EQ(GetFocus(), 0);
+}
+
+TEST_F(Focus, ADestroyedCaptureWindowLeavesNoCaptureToItsHandlesNextOwner) {
+  SetCapture(b);
+  DestroyWindow(b);
+  HWND reborn = Child(top, 60, 0, 50, 20);
+  ASSERT_EQ(reborn, b) << "the handle was not reused; the case does not arise";
+  EXPECT_EQ(GetCapture(), 0);
+}
+
 TEST_F(Focus, AWindowForgottenByTheLayerKeepsNoFocus) {
   SetFocus(a);
   win16::ForgetInputWindow(a);

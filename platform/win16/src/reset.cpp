@@ -3,6 +3,7 @@
 #include "clock_internal.h"
 #include "keys.h"
 #include "queue.h"
+#include "win16/input.h"
 #include "win16/platform.h"
 #include "win16/user.h"
 
@@ -11,6 +12,7 @@ namespace win16 {
 void ResetForTest() {
   ResetQueue();
   ResetKeysAndBeeps();
+  ResetInputForTest();
   SetCursor(0);
   SetClockMode(ClockMode::Virtual);
   SetVirtualTime(0);

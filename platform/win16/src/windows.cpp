@@ -8,6 +8,7 @@
 
 #include "../display/display_hooks.h"
 #include "handle_table.h"
+#include "win16/input.h"
 #include "win16/kernel.h"
 #include "win16/live_objects.h"
 #include "win16/paint.h"
@@ -98,6 +99,7 @@ void FreeTree(HWND hwnd) {
   PurgeWindowMessages(hwnd);
   KillWindowTimers(hwnd);
   ForgetWindowDisplay(hwnd);
+  ForgetInputWindow(hwnd);
   --w->cls->windows;
   State().windows.Remove(hwnd);
   gWindows.Remove();

@@ -42,9 +42,10 @@ struct CursorShape {
 WIN16_EXT bool GetCursorShape(HCURSOR cursor, CursorShape* shape);
 
 // A fresh start for the next test: discards queued messages and a pending quit, key states and
-// the beep count, the current cursor, and the settings (virtual clock at 0, no input source, no
-// WIN.INI). Objects are left as they are (windows, classes, timers, blocks, selectors, modules,
-// cursors, fonts), so whatever a test failed to free stays alive and counted.
+// the beep count, focus, capture, mouse position and double-click history, the current cursor,
+// and the settings (virtual clock at 0, no input source, no WIN.INI). Objects are left as they
+// are (windows, classes, timers, blocks, selectors, modules, cursors, fonts), so whatever a
+// test failed to free stays alive and counted.
 WIN16_EXT void ResetForTest();
 
 }  // namespace win16
