@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "form_keys.h"
 #include "message_names.h"
 #include "win16/clock.h"
 #include "win16/input.h"
@@ -169,7 +168,7 @@ int Scenario::Run() {
 }
 
 void Scenario::Dispatch(const MSG& m) {
-  if (TakeFormKey(*host_, m)) return;
+  if (host_->TakeFormKey(m)) return;  // Tab and Shift+Tab belong to the form
   TranslateMessage(&m);
   DispatchMessage(&m);
 }

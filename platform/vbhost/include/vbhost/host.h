@@ -24,6 +24,8 @@
 // What libvbhost exports to programs besides the host services.
 #define VBHOST_EXT __attribute__((visibility("default")))
 
+struct MSG;
+
 namespace vbhost {
 
 // --- Errors ----------------------------------------------------------------------------------
@@ -246,6 +248,13 @@ class VBHOST_EXT Host {
   void OnEvent(HCTL hctl, std::string_view event, EventHandler handler);
   void SetEventSink(EventHandler sink);
   void SetTraceHook(TraceHook hook);
+
+  // The form's part of the keyboard, for a program's message loop to call before it
+  // translates and dispatches each message, as a form's loop does: Tab and Shift+Tab move the
+  // focus in TabIndex order among the form's controls whose TabStop is on and that are enabled
+  // and visible, unless the control's dialog code asks for Tab. True when the message was the
+  // form's: it goes no further.
+  bool TakeFormKey(const MSG& m);
 
   // A raw message to the control's window, as SendMessage does; a string goes by far pointer to
   // a NUL-terminated copy that lives for the call.
