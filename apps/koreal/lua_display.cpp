@@ -90,13 +90,20 @@ int HelpRequests(lua_State* L) {
   const std::vector<korun::HelpRequest>& requests = korun::HelpRequests();
   lua_createtable(L, static_cast<int>(requests.size()), 0);
   for (size_t i = 0; i < requests.size(); ++i) {
-    lua_createtable(L, 3, 0);
+    // {file, request, value}, by position and by name.
+    lua_createtable(L, 3, 3);
     lua_pushstring(L, requests[i].file.c_str());
-    lua_rawseti(L, -2, 1);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, 1);
+    lua_setfield(L, -2, "file");
     lua_pushinteger(L, requests[i].request);
-    lua_rawseti(L, -2, 2);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, 2);
+    lua_setfield(L, -2, "request");
     lua_pushinteger(L, requests[i].value);
-    lua_rawseti(L, -2, 3);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, 3);
+    lua_setfield(L, -2, "value");
     lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
   }
   return 1;

@@ -185,6 +185,7 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
   if (options_.trace) std::fprintf(stderr, "event %s\n", line.c_str());
 
   lua_State* T = source_.running() ? co_ : L_;
+  if (!lua_checkstack(T, 8)) return;
   std::string proc = ev.control + "_" + ev.event;
   if (lua_getglobal(T, proc.c_str()) != LUA_TFUNCTION) {
     lua_pop(T, 1);
