@@ -118,6 +118,32 @@ TEST_F(Mouse, AWindowLeavingTheCursorToTheDefaultShowsItsClassCursor) {
   EXPECT_EQ(GetCursor(), arrow);
 }
 
+TEST_F(Mouse, AWindowWithoutAClassCursorShowsItsParentsOrElseTheArrow) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "InputTestNoCursor";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HCURSOR arrow = LoadCursor(0, IDC_ARROW());
+  Make();
+  HWND bare = CreateWindow("InputTestNoCursor", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, a, 0, 0, 0);
+  HWND bareTop = CreateWindow("InputTestNoCursor", "", WS_VISIBLE, 300, 300, 20, 20, 0, 0, 0, 0);
+  struct Case {
+    HWND over;
+    HCURSOR shown;
+  } cases[] = {{bare, classCursor}, {bareTop, arrow}, {a, classCursor}};
+  for (const Case& c : cases) {
+    SetCursor(0);
+    win16::InputEvent move{0, win16::InputEvent::Kind::MouseMove};
+    move.at = win16::MousePoint{c.over, POINT{1, 1}};
+    timeline.Add(move);
+    Run();
+    EXPECT_EQ(GetCursor(), c.shown) << "over window " << c.over;
+  }
+  DestroyWindow(bareTop);
+  DestroyWindow(bare);
+  UnregisterClass("InputTestNoCursor", 0);
+}
+
 struct Clicks {
   const char* what;
   UINT classStyle;

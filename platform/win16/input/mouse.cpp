@@ -70,6 +70,16 @@ HWND Deepest(HWND hwnd, POINT screen) {
   return hwnd;
 }
 
+// The cursor of a window that leaves it to the default: its class cursor, else that of the
+// nearest window around it that has one, else the desktop's arrow, so that a cursor a control
+// set for one part of it never outlives the mouse's stay there.
+HCURSOR DefaultCursor(HWND hwnd) {
+  for (HWND w = hwnd; w != 0; w = GetParent(w)) {
+    if (HCURSOR c = GetClassWord(w, GCW_HCURSOR)) return c;
+  }
+  return LoadCursor(0, IDC_ARROW());
+}
+
 // WM_SETCURSOR first, then the message itself: the window's own cursor, or its class cursor
 // when it leaves the choice to the default.
 void SendMouse(UINT msg, POINT screen, HWND anyWindow) {
@@ -79,7 +89,7 @@ void SendMouse(UINT msg, POINT screen, HWND anyWindow) {
     if (target == 0) return;
     if (SendMessage(target, WM_SETCURSOR, target, MAKELPARAM(HTCLIENT, msg)) == 0 &&
         IsWindow(target)) {
-      if (HCURSOR classCursor = GetClassWord(target, GCW_HCURSOR)) SetCursor(classCursor);
+      SetCursor(DefaultCursor(target));
     }
     if (!IsWindow(target)) return;
   }

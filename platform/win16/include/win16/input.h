@@ -55,7 +55,9 @@ struct MousePoint {
   POINT client;
 };
 
-// The mouse moved: WM_SETCURSOR, then WM_MOUSEMOVE to the window that takes it.
+// The mouse moved: WM_SETCURSOR, then WM_MOUSEMOVE to the window that takes it. A window that
+// answers WM_SETCURSOR with 0 shows the default: its class cursor, else the nearest enclosing
+// window's, else the arrow.
 WIN16_EXT void MouseMoveEvent(MousePoint at);
 // A button went down or up where the point is: WM_SETCURSOR, then the button's message, a
 // double-click message where its rule holds. A source moves the mouse there first
