@@ -136,6 +136,10 @@ LONG DefaultProcess(Host::State& s, HCTL hctl, HWND hwnd, USHORT msg, USHORT wp,
     case VBM_FIREEVENT:
       FireEventBlock(s, hctl, wp, 0);
       return 0;
+    case VBM_PROPPOPUP:
+      return OpenPopup(s, *c, wp);
+    case VBM_HELP:
+      return OpenHostHelp(s, hctl, wp, lp);
     case WM_KEYDOWN:
     case WM_KEYUP:
       OnKey(s, hctl, msg, wp);
@@ -167,7 +171,7 @@ LONG DefaultProcess(Host::State& s, HCTL hctl, HWND hwnd, USHORT msg, USHORT wp,
       break;
     }
     default:
-      // The check, life-cycle, popup, help and link messages: nothing of the host's own yet.
+      // The check, life-cycle and link messages: nothing of the host's own.
       if (IsHostMessage(msg)) return 0;
       break;
   }

@@ -89,6 +89,10 @@ struct Host::State {
   EventHandler sink;
   TraceHook trace;
 
+  // What the design environment's own dialogs were asked for: the colour palette, the help.
+  std::vector<PaletteOpening> paletteOpenings;
+  std::vector<HostHelpRequest> hostHelp;
+
   // Live host strings, so that a handle that names none is refused rather than freed.
   std::set<HSZ> hszs;
   std::map<HLSTR, USHORT> hlstrs;  // and each one's length
@@ -158,6 +162,13 @@ ERR FireEventBlock(Host::State& s, HCTL hctl, USHORT index, FARPTR lpParams);
 ERR FireStdEvent(Host::State& s, HCTL hctl, USHORT stdNumber, SHORT* args, int argCount);
 // The event index of a standard event in the control's model, or -1.
 int StdEventIndex(const Control& c, USHORT stdNumber);
+
+// palette.cpp: the default processing of a property popup: the palette for a standard colour
+// property (answer 1), nothing for any other (answer 0).
+LONG OpenPopup(Host::State& s, const Control& c, USHORT index);
+
+// host_help.cpp: the default processing of a help request: the host's own help (answer 0).
+LONG OpenHostHelp(Host::State& s, HCTL hctl, USHORT request, LONG value);
 
 // record_fields.cpp: a record field of a property's type.
 void WriteRecordField(const Control& c, USHORT offset, BYTE dataType, LONG value);

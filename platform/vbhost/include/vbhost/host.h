@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "control/host_api.h"
+#include "win16/messages.h"
 #include "win16/types.h"
 
 // What libvbhost exports to programs besides the host services.
@@ -173,6 +174,38 @@ struct SavedProperty {
   Value value;
 };
 
+// The host's colour palette, opened by the default processing of a property popup for a
+// standard colour property (BackColor, ForeColor): for which control and property index.
+struct PaletteOpening {
+  HCTL hctl = 0;
+  USHORT property = 0;
+};
+
+// What the property window's drop-down and colour pick came to (Host::PickColor).
+struct ColorPick {
+  ERR error = 0;               // 438 for a property the model lacks; else the assignment's error
+  LONG answer = 0;             // the control's answer to the popup request
+  bool paletteOpened = false;  // the host's palette opened for this request and assigned
+};
+
+// A help request that the control left to the host's own help (VBM_HELP in the default
+// processing). The control's own help requests go to the display runtime instead.
+struct HostHelpRequest {
+  HCTL hctl = 0;
+  BYTE kind = 0;   // 1 property, 2 event, 3 the control
+  BYTE index = 0;  // of the property or event
+  LONG value = 0;  // the long parameter as the control passed it on
+};
+
+// What a link partner got from VBM_LINKGIVEDATA (Host::LinkRequest).
+struct LinkGiven {
+  LONG answer = 0;      // 0 when the control handed over its data
+  LONG size = 0;        // the size the control wrote into the link record
+  DWORD blockSize = 0;  // the size of the block it handed over; 0 for none
+  std::string bytes;    // the whole block as it came
+  std::string text;     // the block's text, up to its first NUL
+};
+
 struct LiveCount {
   std::string kind;  // "global blocks", "windows", "host strings", ...
   int32_t count = 0;
@@ -277,6 +310,31 @@ class VBHOST_EXT Host {
   std::vector<ControlFlagsCall> ControlFlagsCalls(HCTL hctl) const;
   int32_t LinkAdvises(HCTL hctl) const;
   void ClearObservations(HCTL hctl);
+
+  // The property window, as the design environment's user works it. PickColor asks the control
+  // for the popup of the named property (VBM_PROPPOPUP with its index), as the drop-down button
+  // does; when the host's palette opened for that request, the picked colour is assigned to the
+  // property the palette was opened for, through the same machinery as a program's assignment
+  // (which the control may redirect). The default processing answers a popup with 1 when it
+  // opened the palette and 0 when the host has no popup for the property, in any mode.
+  ColorPick PickColor(HCTL hctl, std::string_view property, ULONG colour);
+  std::vector<PaletteOpening> PaletteOpenings() const;  // oldest first
+  void ClearPaletteOpenings();
+
+  // The requests for the host's own help, oldest first, and their clearing.
+  std::vector<HostHelpRequest> HostHelpRequests() const;
+  void ClearHostHelpRequests();
+
+  // The link partner's side of a conversation with a control, in the clipboard's formats.
+  // LinkFormats asks VBM_LINKFORMATS for the format at each position of the control's list
+  // (the long parameter's low word) until it answers 0. LinkRequest asks for the data
+  // (VBM_LINKGIVEDATA); the block the control hands over is the host's: it is read and freed
+  // here, and a nonzero answer means no data. LinkPoke hands the control a text
+  // (VBM_LINKTAKEDATA) in a block of the host's that lives for the call; nullopt when the host
+  // has no memory for it. The link advises are counted by LinkAdvises above.
+  std::vector<USHORT> LinkFormats(HCTL hctl);
+  LinkGiven LinkRequest(HCTL hctl, USHORT format = CF_TEXT);
+  std::optional<LONG> LinkPoke(HCTL hctl, std::string_view text, USHORT format = CF_TEXT);
 
   // Every live object count of the platform and the host ("host strings" among them).
   static std::vector<LiveCount> LiveCounts();
