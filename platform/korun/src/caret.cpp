@@ -9,6 +9,7 @@
 #include "win16/gdi.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"
+#include "win16/user.h"
 
 namespace {
 
@@ -55,6 +56,25 @@ HBITMAP MakeCaretBitmap(Shape shape, SHORT width, SHORT height, uint32_t xorPixe
   return CreateBitmap(width, height, 1, 32, bits.data());
 }
 
+RECT ClientOf(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  return client;
+}
+
+// A caret larger than the window would show no more of itself, only cost its bitmap's memory.
+SHORT HeldTo(SHORT size, SHORT limit) {
+  return limit > 0 && size > limit ? limit : size;
+}
+
+// The bitmap in the slot when it is the one of the caret this window has now: the new caret
+// replaces that caret, so its bitmap is done with. Anything else in the slot is left alone.
+HBITMAP BitmapOfCaretBeingReplaced(HWND hwnd, const WORD* slot) {
+  if (slot == nullptr || *slot == 0) return 0;
+  const win16::CaretState caret = win16::GetCaretState();
+  return caret.owner == hwnd && caret.bitmap == *slot ? *slot : HBITMAP{0};
+}
+
 }  // namespace
 
 KORUN_API USHORT KOCREATECARET(HWND hwnd, SHORT height, SHORT width, LONG caretColor,
@@ -63,17 +83,21 @@ KORUN_API USHORT KOCREATECARET(HWND hwnd, SHORT height, SHORT width, LONG caretC
   const Shape shape = caretStyle == 1   ? Shape::UpArrow
                       : caretStyle == 2 ? Shape::DownArrow
                                         : Shape::Block;
-  const SHORT h = height > 0 ? height : DefaultHeight(hwnd);
-  const SHORT w = width > 0 ? width : DefaultWidth(shape, h);
+  const RECT client = ClientOf(hwnd);
+  const SHORT h = HeldTo(height > 0 ? height : DefaultHeight(hwnd), client.bottom);
+  const SHORT w = HeldTo(width > 0 ? width : DefaultWidth(shape, h), client.right);
   const uint32_t xorPixel = win16::PixelOfColor(korun::ResolveColor(fillColor)) ^
                             win16::PixelOfColor(korun::ResolveColor(caretColor));
+  auto* slot = static_cast<WORD*>(MapSL(lphBitmap));
+  const HBITMAP replaced = BitmapOfCaretBeingReplaced(hwnd, slot);
   // A solid block that inverts needs no bitmap: the plain caret does exactly that.
   HBITMAP bitmap = 0;
   if (shape != Shape::Block || xorPixel != 0x00FFFFFF) {
     bitmap = MakeCaretBitmap(shape, w, h, xorPixel);
   }
   CreateCaret(hwnd, bitmap, w, h);
+  if (replaced != 0) DeleteObject(replaced);
   if (interval != 0) SetCaretBlinkTime(static_cast<UINT>(interval));
-  if (auto* slot = static_cast<WORD*>(MapSL(lphBitmap))) *slot = bitmap;
+  if (slot != nullptr) *slot = bitmap;
   return before;
 }

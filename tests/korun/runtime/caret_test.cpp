@@ -110,6 +110,65 @@ TEST_F(KorunCaret, TheBlinkTimeInForceIsReturnedAndTheIntervalApplied) {
   host_->DestroyControl(hctl);
 }
 
+// A focused control that changes a caret property makes its caret anew with the same slot:
+// the bitmap of the caret being replaced goes with it, and any other bitmap in the slot is
+// not the runtime's to delete.
+TEST_F(KorunCaret, ARemadeCaretTakesTheBitmapOfTheCaretItReplaces) {
+  const HCTL hctl = Add("Remade");
+  const HWND hwnd = Hwnd(hctl);
+  const int32_t before = win16::LiveCount("bitmaps");
+  WORD slot = 0;
+  const FARPTR far = MapLS(&slot);
+  KOCREATECARET(hwnd, 10, 3, static_cast<LONG>(RGB(255, 0, 0)), 0, 0, static_cast<LONG>(kFill),
+                far);
+  const WORD first = slot;
+  ASSERT_NE(first, 0);
+  ShowCaret(hwnd);
+  KOCREATECARET(hwnd, 10, 3, static_cast<LONG>(RGB(0, 0, 255)), 1, 0, static_cast<LONG>(kFill),
+                far);
+  ASSERT_NE(slot, 0);
+  EXPECT_EQ(win16::GetCaretState().bitmap, slot);
+  EXPECT_EQ(win16::LiveCount("bitmaps"), before + 1) << "only the new caret's bitmap lives";
+
+  // A bitmap the caret does not use stays, whoever put it in the slot.
+  const BYTE bits[2] = {0xFF, 0x00};
+  const HBITMAP other = CreateBitmap(8, 1, 1, 1, bits);
+  DestroyCaret();
+  DeleteObject(slot);
+  slot = other;
+  KOCREATECARET(hwnd, 10, 3, static_cast<LONG>(RGB(0, 0, 255)), 0, 0, static_cast<LONG>(kFill),
+                far);
+  UnMapLS(far);
+  BITMAP bm{};
+  EXPECT_NE(GetObject(other, sizeof bm, &bm), 0) << "the other bitmap is still there";
+  DestroyCaret();
+  DeleteObject(slot);
+  DeleteObject(other);
+  EXPECT_EQ(win16::LiveCount("bitmaps"), before);
+  host_->DestroyControl(hctl);
+}
+
+// CaretHeight and CaretWidth are the program's to set to anything; a caret never needs to be
+// larger than the window it shows in.
+TEST_F(KorunCaret, AHugeCaretIsHeldToTheWindow) {
+  const HCTL hctl = Add("Huge", 100, 30);
+  const HWND hwnd = Hwnd(hctl);
+  WORD slot = 0;
+  const FARPTR far = MapLS(&slot);
+  for (SHORT style : {SHORT{0}, SHORT{1}}) {
+    KOCREATECARET(hwnd, 32000, 32000, static_cast<LONG>(RGB(255, 0, 0)), style, 0,
+                  static_cast<LONG>(kFill), far);
+    const win16::CaretState s = win16::GetCaretState();
+    EXPECT_EQ(s.width, 100) << style;
+    EXPECT_EQ(s.height, 30) << style;
+    DestroyCaret();
+    if (slot != 0) DeleteObject(slot);
+    slot = 0;
+  }
+  UnMapLS(far);
+  host_->DestroyControl(hctl);
+}
+
 TEST_F(KorunCaret, DrawingMovesTheCaretToSelStartPlacedByCaretVAlign) {
   const HCTL hctl = Add("Placed", 120, 40);
   const HWND hwnd = Hwnd(hctl);
