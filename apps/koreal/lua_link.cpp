@@ -1,36 +1,20 @@
-// The link conversation as a partner sees it: the text the control gives, a text poked into
-// it, and how often it told its partners that its value changed.
-#include <cstring>
-
+// The link conversation as a partner sees it, through the host's link calls: the text the
+// control gives, a text poked into it, and how often it told its partners that its value
+// changed.
 #include "scenario.h"
-#include "win16/kernel.h"
 
 namespace koreal {
 namespace {
 
-// The control fills in the block of its data in the clipboard's text format; the block is
-// the partner's to free.
+// The text and the control's answer; nil for the text when the control gave none.
 int LinkRequest(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
-  LINKDATA data{0, 0, 0};
-  FARPTR far = MapLS(&data);
-  LONG result =
-      Scenario::Of(L).host().Send(hctl, VBM_LINKGIVEDATA, CF_TEXT, static_cast<LPARAM>(far));
-  UnMapLS(far);
-  if (data.block == 0) {
-    lua_pushnil(L);
-    lua_pushinteger(L, result);
-    return 2;
-  }
-  const char* text = static_cast<const char*>(MapSL(GlobalLock(data.block)));
-  size_t size = GlobalSize(data.block);
-  if (text != nullptr)
-    lua_pushlstring(L, text, strnlen(text, size));
+  const vbhost::LinkGiven given = Scenario::Of(L).host().LinkRequest(hctl);
+  if (given.answer == 0 && given.blockSize != 0)
+    lua_pushlstring(L, given.text.data(), given.text.size());
   else
     lua_pushnil(L);
-  GlobalUnlock(data.block);
-  GlobalFree(data.block);
-  lua_pushinteger(L, result);
+  lua_pushinteger(L, given.answer);
   return 2;
 }
 
@@ -38,19 +22,10 @@ int LinkPoke(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
   size_t n = 0;
   const char* text = luaL_checklstring(L, 2, &n);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(n + 1));
-  char* p = block != 0 ? static_cast<char*>(MapSL(GlobalLock(block))) : nullptr;
-  if (p == nullptr) return luaL_error(L, "no memory for the poked text");
-  std::memcpy(p, text, n);
-  p[n] = '\0';
-  GlobalUnlock(block);
-  LINKDATA data{0, static_cast<LONG>(n + 1), block};
-  FARPTR far = MapLS(&data);
-  LONG result =
-      Scenario::Of(L).host().Send(hctl, VBM_LINKTAKEDATA, CF_TEXT, static_cast<LPARAM>(far));
-  UnMapLS(far);
-  GlobalFree(block);
-  lua_pushinteger(L, result);
+  const std::optional<LONG> answer =
+      Scenario::Of(L).host().LinkPoke(hctl, std::string_view(text, n));
+  if (!answer) return luaL_error(L, "no memory for the poked text");
+  lua_pushinteger(L, *answer);
   return 1;
 }
 
