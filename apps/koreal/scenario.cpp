@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,38 @@ std::string Describe(const vbhost::Value& v) {
     return out.str();
   }
   return "\"" + std::get<std::string>(v) + "\"";
+}
+
+// The innermost frame of script code at or above `level`: where a script error happened.
+bool ScriptFrame(lua_State* L, int level, lua_Debug* ar) {
+  for (; lua_getstack(L, level, ar) != 0; ++level) {
+    if (lua_getinfo(L, "Sl", ar) != 0 && ar->currentline > 0) return true;
+  }
+  return false;
+}
+
+// An error message as the report shows it: with the script line in front, unless it has one
+// already. A refused assignment's message begins with the host's error number, so that a
+// program can test it, and carries no position of its own.
+void PushLocated(lua_State* L, int level, const char* msg) {
+  lua_Debug ar;
+  size_t srcLength = 0;
+  bool located = ScriptFrame(L, level, &ar);
+  if (located) srcLength = std::strlen(ar.short_src);
+  if (!located || (std::strncmp(msg, ar.short_src, srcLength) == 0 && msg[srcLength] == ':')) {
+    lua_pushstring(L, msg);
+    return;
+  }
+  lua_pushfstring(L, "%s:%d: %s", ar.short_src, ar.currentline, msg);
+}
+
+// The message handler of event procedures: the error's line is known only while the stack
+// that raised it still stands.
+int LocateError(lua_State* L) {
+  const char* msg = lua_tostring(L, 1);
+  if (msg == nullptr) return 1;
+  PushLocated(L, 1, msg);
+  return 1;
 }
 
 std::string MakeScratchWinIni(const std::string& from) {
@@ -154,9 +187,11 @@ int Scenario::Run() {
   current_ = L_;
   source_.Start(co_, [this](int status, lua_State* co) {
     if (status != LUA_OK) {
+      // The dead coroutine keeps the stack that raised the error, so its line can be found.
       const char* msg = lua_tostring(co, -1);
-      ReportError(std::string("koreal play: ") +
-                  (msg != nullptr ? msg : "error object is not a string"));
+      PushLocated(co, 0, msg != nullptr ? msg : "error object is not a string");
+      ReportError(std::string("koreal play: ") + lua_tostring(co, -1));
+      lua_pop(co, 1);
     }
     PostQuitMessage(0);
   });
@@ -191,21 +226,24 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
     lua_pop(T, 1);
     return;
   }
+  lua_pushcfunction(T, LocateError);
+  lua_insert(T, -2);  // handler, proc
   lua_createtable(T, 0, static_cast<int>(ev.args.size()));
   for (const vbhost::EventArg& a : ev.args) {
     PushValue(T, a.value);
     lua_setfield(T, -2, a.name.c_str());
   }
   lua_pushvalue(T, -1);
-  lua_insert(T, -3);  // ev, proc, ev
+  lua_insert(T, -3);  // handler, ev, proc, ev
+  int handler = lua_gettop(T) - 3;
   lua_State* was = current_;
   current_ = T;
-  int status = lua_pcall(T, 1, 0, 0);
+  int status = lua_pcall(T, 1, 0, handler);
   current_ = was;
   if (status != LUA_OK) {
     const char* msg = lua_tostring(T, -1);
     ReportError("run-time error in " + proc + ": " + (msg != nullptr ? msg : "?"));
-    lua_pop(T, 2);
+    lua_pop(T, 3);
     return;
   }
   // What the procedure wrote into its parameters goes back as by-reference arguments do.
@@ -217,7 +255,7 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
     }
     lua_pop(T, 1);
   }
-  lua_pop(T, 1);
+  lua_pop(T, 2);  // ev, handler
 }
 
 // Every message the host delivers to a control: kept for messages(), and printed with --trace.

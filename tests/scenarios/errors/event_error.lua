@@ -5,6 +5,10 @@ local a = f:add("InputProbe", "A", { Left=8, Top=8, Width=80, Height=24 })
 function A_KeyPress(ev)
   error("the program failed")
 end
+-- A refused assignment in a procedure is reported at its line too.
+function A_KeyUp(ev)
+  A.TabIndex = -1
+end
 focus(a)
 keys("x")
 print("after the event")
