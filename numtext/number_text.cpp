@@ -3,8 +3,8 @@
 #include "control/realinputdata.h"
 
 bool IsNegativeText(const char* text) {
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p == '-' || *p == '(') return true;
+  for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
+    if (text[i] == '-' || text[i] == '(') return true;
   }
   return false;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 // A text is negative when it holds a "-" or a "(" anywhere; a ")" alone, a "+" or a currency
-// symbol does not count. The sign keys follow the same rule.
+// symbol does not count. The sign keys follow the same rule. Like StripToDigits, it looks no
+// further than the 1024 characters a text may hold, so that a sign mark past them cannot make
+// a text negative whose digits then fill the whole working copy behind the "-".
 bool IsNegativeText(const char* text);
 
 // Writes into out the digits and decimal characters of text, in order, with each decimal

@@ -2,6 +2,7 @@
 // parser reading back what the formatter shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -169,6 +170,19 @@ TEST(NumtextDisplayFormat, NumberBeyondDoubleRangeShowsAsTheLargestDouble) {
   EXPECT_EQ(Read(shown), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(SingleWithinLimits(Read(shown), largest, -largest), -inf);
   EXPECT_GT(SingleWithinLimits(Read(Format(huge, Decimal(2))), 3.3e38f, -1.1e38f), 3.3e38f);
+}
+
+// A text of 1024 digits with no NUL where a text ends: a sign mark past the 1024th character is
+// no part of it, so the working copy holds the digits alone and stays within its buffer.
+TEST(NumtextDisplayFormat, ASignPastTheTextsEndIsNoPartOfIt) {
+  char text[kTextBufferSize + 2];
+  std::fill_n(text, kTextCapacity, '9');
+  text[kTextCapacity] = '-';
+  text[kTextCapacity + 1] = '\0';
+  char work[kTextBufferSize];
+  char out[kTextBufferSize];
+  FormatNumberText(text, Decimal(2), work, out);
+  EXPECT_EQ(std::string(out), LargestDouble(2));
 }
 
 TEST(NumtextDisplayFormat, EmptyThousandsCharacterKeepsEveryDigit) {

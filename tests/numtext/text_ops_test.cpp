@@ -2,6 +2,7 @@
 // character test and the caret placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "control/realinputdata.h"
@@ -20,6 +21,16 @@ TEST(NumtextNegativity, MinusOrOpeningParenthesisAnywhere) {
   } cases[] = {{"", false},     {"-", true},   {"(5)", true},        {"5)", false}, {"+7", false},
                {"1.50-", true}, {"$1(", true}, {"1,234.50$", false}, {"--5", true}, {"12-3", true}};
   for (const auto& c : cases) EXPECT_EQ(IsNegativeText(c.text), c.negative) << c.text;
+}
+
+TEST(NumtextNegativity, LooksNoFurtherThanATextHolds) {
+  char unterminated[kTextBufferSize + 16];
+  std::fill(std::begin(unterminated), std::end(unterminated), '7');
+  unterminated[kTextCapacity] = '-';
+  unterminated[kTextCapacity + 1] = '\0';
+  EXPECT_FALSE(IsNegativeText(unterminated));
+  unterminated[kTextCapacity - 1] = '(';
+  EXPECT_TRUE(IsNegativeText(unterminated));
 }
 
 TEST(NumtextStrip, KeepsDigitsAndDecimalCharactersAsPoints) {
