@@ -209,8 +209,8 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const Layout l = LayOut(*data, *block, client, tm.tmHeight);
-  data->SpinUpRect = l.spinUp;
-  data->SpinDownRect = l.spinDown;
+  data->SpinUpRect = HitRectOf(l.spinUp);
+  data->SpinDownRect = HitRectOf(l.spinDown);
   data->SpinWidth = l.spinWidth;
   DrawFrame(hdc, *data, l);
   DrawBevel(hdc, *data, l.field);

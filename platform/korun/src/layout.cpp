@@ -116,6 +116,12 @@ Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, S
   return l;
 }
 
+RECT HitRectOf(const RECT& drawn) {
+  if (drawn.right <= drawn.left || drawn.bottom <= drawn.top) return drawn;
+  return RECT{drawn.left, drawn.top, static_cast<SHORT>(drawn.right - 1),
+              static_cast<SHORT>(drawn.bottom - 1)};
+}
+
 HFONT SelectControlFont(HDC hdc, const RealInputData& data) {
   HGDIOBJ font = data.hFont != 0 ? data.hFont : GetStockObject(SYSTEM_FONT);
   HGDIOBJ previous = SelectObject(hdc, font);

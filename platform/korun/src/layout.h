@@ -40,6 +40,11 @@ void MeasureText(HDC hdc, TextBlock& block);
 // and it stores what the hit test needs in the record.
 Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight);
 
+// A button's rectangle as the record holds it for the control's hit test, which counts all
+// four bounds in: the last column and row the button covers, where drawing stops before
+// right and bottom. A rectangle that covers nothing is kept as it is.
+RECT HitRectOf(const RECT& drawn);
+
 // Selects the control's font into hdc: hFont, else the system font. The previous font.
 HFONT SelectControlFont(HDC hdc, const RealInputData& data);
 

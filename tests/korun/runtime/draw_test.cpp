@@ -231,8 +231,8 @@ TEST_F(KorunDraw, APressedSpinButtonLooksDifferentFromAReleasedOne) {
     const RECT up = Rec(hctl)->SpinUpRect;
     const RECT down = Rec(hctl)->SpinDownRect;
     auto differs = [](const win16::Picture& a, const win16::Picture& b, const RECT& r) {
-      for (int y = r.top; y < r.bottom; ++y) {
-        for (int x = r.left; x < r.right; ++x) {
+      for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) {
           if (a.at(x, y) != b.at(x, y)) return true;
         }
       }

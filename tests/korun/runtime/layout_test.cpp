@@ -97,9 +97,14 @@ struct SpinCase {
   SHORT border;
 };
 
+// The control's hit test takes all four bounds of a button's rectangle as part of it.
+bool Hits(const RECT& r, int x, int y) {
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
 TEST_F(KorunLayout, SpinButtonsLieAtTheNamedEdgeInsideTheClientArea) {
   const SpinCase cases[] = {
-      {1, 100, 24, 1}, {2, 100, 24, 1}, {1, 60, 40, 0},
+      {1, 100, 24, 1}, {2, 100, 24, 1}, {1, 60, 40, 0}, {2, 60, 40, 0},
       {2, 20, 15, 1},  {0, 100, 24, 1}, {0, 30, 30, 0},
   };
   for (const SpinCase& c : cases) {
@@ -111,30 +116,33 @@ TEST_F(KorunLayout, SpinButtonsLieAtTheNamedEdgeInsideTheClientArea) {
     const RealInputData* r = Rec(hctl);
     const RECT up = r->SpinUpRect;
     const RECT down = r->SpinDownRect;
+    const SHORT spinWidth = r->SpinWidth;
     if (c.spin == 0) {
-      EXPECT_EQ(r->SpinWidth, 0);
-      for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
-          for (const RECT& s : {up, down}) {
-            const bool inside = x >= s.left && x <= s.right && y >= s.top && y <= s.bottom;
-            ASSERT_FALSE(inside) << x << "," << y;
-          }
-        }
-      }
+      EXPECT_EQ(spinWidth, 0);
     } else {
-      EXPECT_GT(r->SpinWidth, 0);
-      EXPECT_EQ(up.right - up.left, r->SpinWidth);
-      EXPECT_EQ(down.right - down.left, r->SpinWidth);
-      EXPECT_EQ(up.left, down.left);
-      if (c.spin == 1) {
-        EXPECT_EQ(up.left, c.border);
-      } else {
-        EXPECT_EQ(up.right, c.width - c.border);
+      EXPECT_GT(spinWidth, 0);
+    }
+    // The column inside the border at the named edge, and nothing else, is buttons: the upper
+    // one above the lower one, no point on both.
+    const int columnLeft = c.spin == 1 ? c.border : c.width - c.border - spinWidth;
+    int upRows = 0;
+    int downRows = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const bool inColumn = c.spin != 0 && x >= columnLeft && x < columnLeft + spinWidth &&
+                              y >= c.border && y < c.height - c.border;
+        const bool onUp = Hits(up, x, y);
+        const bool onDown = Hits(down, x, y);
+        ASSERT_EQ(onUp || onDown, inColumn) << x << "," << y;
+        ASSERT_FALSE(onUp && onDown) << x << "," << y;
+        if (x == columnLeft && onUp) ++upRows;
+        if (x == columnLeft && onDown) ++downRows;
       }
-      EXPECT_EQ(up.top, c.border);
-      EXPECT_EQ(up.bottom, down.top) << "stacked";
-      EXPECT_EQ(down.bottom, c.height - c.border);
-      EXPECT_GT(up.bottom - up.top, 2);
+    }
+    if (c.spin != 0) {
+      EXPECT_LT(up.bottom, down.top) << "stacked, the upper on top";
+      EXPECT_GT(upRows, 2);
+      EXPECT_LE(std::abs(upRows - downRows), 1) << "of even height";
     }
     host_->DestroyControl(hctl);
   }
