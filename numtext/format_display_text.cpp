@@ -13,8 +13,10 @@ void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
   std::fill_n(WorkText, kTextBufferSize, '\0');
   std::fill_n(OutText, kTextBufferSize, '\0');
   if (record->Created == 0) return;
-
+  // Between WM_DESTROY and the record's release the control has no text left to format.
   char* text = ControlText(*record);
+  if (text == nullptr) return;
+
   const DisplayFormat format =
       ReadDisplayFormat(record->MoneyFormat, record->DecimalPlaces, record->Separator);
   const int length = FormatNumberText(text, format, WorkText, OutText);

@@ -8,6 +8,6 @@
 
 // Brings the control's text into its display form, working in WorkText and OutText, and sets
 // SelStart to SeparatorIndex of the new text minus separatorOffset (within the text). Does
-// nothing until the host reported the control created. hwnd, the control's window, plays no
-// part in the result.
+// nothing until the host reported the control created, nor once its text block is gone. hwnd, the
+// control's window, plays no part in the result.
 void FormatDisplayText(HCTL hctl, HWND hwnd, SHORT separatorOffset);

@@ -93,6 +93,19 @@ TEST_F(NumtextControl, NothingHappensUntilTheControlIsCreated) {
   EXPECT_EQ(LONG{Rec().SelStart}, 3);
 }
 
+TEST_F(NumtextControl, NothingHappensOnceTheTextBlockIsGone) {
+  const WORD block = Rec().hTextBlock;
+  const FARPTR text = Rec().lpText;
+  Rec().hTextBlock = 0;
+  Rec().lpText = 0;
+  Rec().SelStart = 3;
+  MoveRecords();
+  FormatDisplayText(hctl_, Hwnd(), 0);
+  EXPECT_EQ(LONG{Rec().SelStart}, 3);
+  Rec().hTextBlock = block;
+  Rec().lpText = text;
+}
+
 TEST_F(NumtextControl, ALocaleChangeShowsAtTheNextCall) {
   SetText("1234.5");
   FormatDisplayText(hctl_, Hwnd(), 0);
