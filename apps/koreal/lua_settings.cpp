@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "scenario.h"
 #include "win16/kernel.h"
@@ -60,18 +61,41 @@ bool IsIntlHeader(const std::string& line) {
   return lower == "[intl]";
 }
 
-// The keys of an intl{} table, as WIN.INI lines; false when a key is no name.
+// A setting that stays one line of its section: a name that is neither empty nor holds '='
+// or a line break, and a value without a line break. Anything else would write other
+// settings or sections into the file than the ones given.
+bool IsOneLine(std::string_view text) {
+  return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+bool IsSettingName(std::string_view name) {
+  return !name.empty() && IsOneLine(name) && name.find('=') == std::string_view::npos &&
+         name.find_first_not_of(" \t") != std::string_view::npos && name.front() != '[' &&
+         name.front() != ';';
+}
+
+// The keys of an intl{} table, as WIN.INI lines; false when a key is no setting name or a
+// value is neither a string nor a number on one line.
 bool IntlLines(lua_State* L, std::map<std::string, std::string>* keys) {
   lua_pushnil(L);
   while (lua_next(L, 1) != 0) {
-    if (lua_type(L, -2) != LUA_TSTRING) {
+    int valueType = lua_type(L, -1);
+    if (lua_type(L, -2) != LUA_TSTRING || (valueType != LUA_TSTRING && valueType != LUA_TNUMBER)) {
       lua_pop(L, 2);
       return false;
     }
-    size_t n = 0;
-    const char* value = luaL_tolstring(L, -1, &n);
-    (*keys)[lua_tostring(L, -3)] = std::string(value, n);
-    lua_pop(L, 2);
+    size_t nameLength = 0;
+    size_t valueLength = 0;
+    const char* name = lua_tolstring(L, -2, &nameLength);
+    const char* value = lua_tolstring(L, -1, &valueLength);  // the value's copy, not the key
+    std::string_view nameText(name, nameLength);
+    std::string_view valueText(value, valueLength);
+    if (!IsSettingName(nameText) || !IsOneLine(valueText)) {
+      lua_pop(L, 2);
+      return false;
+    }
+    (*keys)[std::string(nameText)] = std::string(valueText);
+    lua_pop(L, 1);
   }
   return true;
 }
@@ -103,7 +127,8 @@ bool WriteIntl(lua_State* L, bool remove) {
 int Intl(lua_State* L) {
   bool remove = lua_isnoneornil(L, 1);
   if (!remove) luaL_checktype(L, 1, LUA_TTABLE);
-  if (!WriteIntl(L, remove)) return luaL_error(L, "intl{} takes settings by name");
+  if (!WriteIntl(L, remove))
+    return luaL_error(L, "intl{} takes settings by name, each a string or a number on one line");
   return 0;
 }
 
