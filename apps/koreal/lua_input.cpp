@@ -7,9 +7,13 @@
 namespace koreal {
 namespace {
 
+// The window of a control that input is aimed at. A destroyed control has none: input aimed
+// at it is a script error, not a focus taken away from the control that has it.
 HWND ControlWindow(lua_State* L, int arg) {
   HCTL hctl = CheckControl(L, arg);
-  return Scenario::Of(L).host().ControlHwnd(hctl);
+  HWND hwnd = Scenario::Of(L).host().ControlHwnd(hctl);
+  if (hwnd == 0) luaL_argerror(L, arg, "the control has been destroyed");
+  return hwnd;
 }
 
 int Focus(lua_State* L) {

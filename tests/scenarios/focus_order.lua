@@ -26,4 +26,24 @@ seq.expect_sequence(events(), {}, "no focus events for a disabled control")
 clear_messages()
 keys("x")
 seq.expect_sequence(seq.only(messages(), "WM_CHAR"), { "B WM_CHAR wp=0x0078" }, "keys after the change")
+
+-- Input aimed at a destroyed control is an error, and the focus stays where it is.
+a:destroy()
+clear_events()
+local aimed = {
+  { "focus", function() focus(a) end },
+  { "keys", function() keys("x", a) end },
+  { "click", function() click(a, 1, 1) end },
+  { "mouse_move", function() mouse_move(a, 1, 1) end },
+}
+for _, case in ipairs(aimed) do
+  local ok, err = pcall(case[2])
+  expect(not ok, case[1] .. " at a destroyed control is refused")
+  expect(tostring(err):find("the control has been destroyed", 1, true) ~= nil,
+    case[1] .. ": the message says why")
+end
+seq.expect_sequence(events(), {}, "nothing happened to the other controls")
+clear_messages()
+keys("y")
+seq.expect_sequence(seq.only(messages(), "WM_CHAR"), { "B WM_CHAR wp=0x0079" }, "B keeps the focus")
 f:close()
