@@ -101,10 +101,23 @@ bool MakeControl(lua_State* L, HWND form, const char* className, const char* nam
   return *made != 0;
 }
 
+// The control becomes the global of its name: a name that the scripting interface or the
+// script already uses for something else would be lost to the script, so it is refused. A
+// control's global (one destroyed, whose name is free again) may be replaced.
+bool NameIsFree(lua_State* L, const char* name) {
+  lua_getglobal(L, name);
+  bool free = lua_isnil(L, -1) || luaL_testudata(L, -1, kControlType) != nullptr;
+  lua_pop(L, 1);
+  return free;
+}
+
 int FormAdd(lua_State* L) {
   auto* form = static_cast<FormRef*>(luaL_checkudata(L, 1, kFormType));
   const char* className = luaL_checkstring(L, 2);
   const char* name = luaL_checkstring(L, 3);
+  if (!NameIsFree(L, name)) {
+    return luaL_error(L, "the name %s is in use by the script or the scripting interface", name);
+  }
   HCTL hctl = 0;
   if (!MakeControl(L, form->hwnd, className, name, &hctl)) {
     luaL_where(L, 1);
