@@ -1,12 +1,10 @@
 // The text operations run in fixed buffers: none of them allocates, whatever the text. This
-// program counts the allocations made through operator new and malloc's C++ face while an
-// operation runs.
+// program counts the allocations made through operator new while an operation runs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "control/realinputdata.h"
 #include "numtext/decimal_printer.h"
 #include "numtext/display_format.h"
@@ -14,22 +12,8 @@
 #include "numtext/single_range.h"
 
 namespace {
-int g_allocations = 0;
-}  // namespace
 
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace {
+using numtext_test::AllocationCount;
 
 TEST(NumtextNoAllocation, FormattingAndParsingUseOnlyTheirBuffers) {
   const std::string texts[] = {
@@ -53,12 +37,12 @@ TEST(NumtextNoAllocation, FormattingAndParsingUseOnlyTheirBuffers) {
   char out[kTextBufferSize];
   char printed[kPrintedNumberCapacity + 1];
   for (const std::string& text : texts) {
-    const int before = g_allocations;
+    const int before = AllocationCount();
     FormatNumberText(text.c_str(), money, work, out);
     const double v = ReadDisplayNumber(text.c_str(), '.', work);
     SingleWithinLimits(v, 3.3e38f, -1.1e38f);
     PrintFixed(v, 6, printed);
-    EXPECT_EQ(g_allocations, before) << text.substr(0, 40);
+    EXPECT_EQ(AllocationCount(), before) << text.substr(0, 40);
   }
 }
 
