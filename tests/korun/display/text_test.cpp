@@ -1,6 +1,7 @@
 // Text through fontconfig and FreeType: where the ink falls, what the measures say, and how
 // the logical font's settings change them.
 #include <cstring>
+#include <vector>
 
 #include "display_test.h"
 #include "win16/live_objects.h"
@@ -174,6 +175,70 @@ TEST_F(Win16DisplayText, BoldTextCarriesMoreInkThanNormalText) {
     inks[i] = InkOf(kInk).count;
   }
   EXPECT_GT(inks[1], inks[0]);
+}
+
+// The picture of one character drawn alone in the system font, to compare characters.
+std::vector<uint32_t> GlyphPicture(HWND hwnd, char ch) {
+  HDC dc = GetDC(hwnd);
+  RECT all{0, 0, 64, 48};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, kInk);
+  SetBkMode(dc, TRANSPARENT);
+  TextOut(dc, 2, 2, &ch, 1);
+  ReleaseDC(hwnd, dc);
+  return win16::CaptureWindow(hwnd).pixels;
+}
+
+int InkCount(const std::vector<uint32_t>& pixels) {
+  int n = 0;
+  for (uint32_t p : pixels) n += win16::ColorOfPixel(p) == kInk ? 1 : 0;
+  return n;
+}
+
+// Bytes are Windows-1252 characters: 0x80 is the euro sign and 0x9C the "oe" ligature, both
+// in the font, where 0x81 names no character and draws the font's missing-glyph box.
+TEST_F(Win16DisplayText, BytesDrawAsWindows1252Characters) {
+  const std::vector<uint32_t> missing = GlyphPicture(top_, '\x81');
+  const struct {
+    char ch;
+    const char* name;
+  } cases[] = {{'\x80', "euro sign"}, {'\x9C', "oe ligature"}, {'\xE9', "e acute"}};
+  for (const auto& c : cases) {
+    const std::vector<uint32_t> drawn = GlyphPicture(top_, c.ch);
+    EXPECT_GT(InkCount(drawn), 10) << c.name;
+    EXPECT_NE(drawn, missing) << c.name << " is a character of the font";
+  }
+  EXPECT_NE(GlyphPicture(top_, '\xE9'), GlyphPicture(top_, 'e')) << "the accent shows";
+}
+
+// An italic font leans: the ink of an upright stroke lies further right at its top.
+TEST_F(Win16DisplayText, ItalicTextLeansToTheRight) {
+  int shift[2];
+  for (BYTE italic : {BYTE{0}, BYTE{1}}) {
+    HFONT f =
+        CreateFont(-24, 0, 0, 0, FW_NORMAL, italic, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+    HDC dc = GetDC(top_);
+    Clear(dc);
+    HGDIOBJ old = SelectObject(dc, f);
+    SetTextColor(dc, kInk);
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 10, 2, "l", 1);
+    SelectObject(dc, old);
+    ReleaseDC(top_, dc);
+    DeleteObject(f);
+    const win16::Picture p = win16::CaptureWindow(top_);
+    const Ink ink = InkOf(kInk);
+    ASSERT_GT(ink.count, 0);
+    auto leftmost = [&p](int y) {
+      for (int x = 0; x < p.width; ++x) {
+        if (win16::ColorOfPixel(p.at(x, y)) == kInk) return x;
+      }
+      return -1;
+    };
+    shift[italic] = leftmost(ink.top) - leftmost(ink.bottom - 1);
+  }
+  EXPECT_EQ(shift[0], 0) << "upright";
+  EXPECT_GE(shift[1], 3) << "italic";
 }
 
 }  // namespace
