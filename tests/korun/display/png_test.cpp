@@ -1,6 +1,8 @@
 // A window's picture saved as PNG reads back pixel for pixel, the caret included.
 #include <png.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,7 +20,10 @@ class Win16DisplayPng : public WindowTest {
     std::remove(path_.c_str());
     WindowTest::TearDown();
   }
-  std::string path_ = ::testing::TempDir() + "win16_display_png_test.png";
+  // A file of each test's own: the tests of this suite run side by side in separate processes.
+  std::string path_ = ::testing::TempDir() + "win16_display_png_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                      std::to_string(getpid()) + ".png";
 };
 
 TEST_F(Win16DisplayPng, ASavedPictureReadsBackPixelForPixel) {
