@@ -2,6 +2,7 @@
 // bind the program's event procedures, and turn what happened into the exit status.
 #include "scenario.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,33 @@ std::string Describe(const vbhost::Value& v) {
     return out.str();
   }
   return "\"" + std::get<std::string>(v) + "\"";
+}
+
+// What a procedure left in a by-reference argument, converted as an assignment to the
+// parameter's type converts it: an Integer takes a number or a numeric text, rounded to the
+// nearest (halves to even), a String takes a text or a number. 0, or the host's error when the
+// value does not fit, in which case the argument keeps what the control gave.
+ERR TakeBack(lua_State* L, int idx, vbhost::EventArg* a) {
+  int type = lua_type(L, idx);
+  if (a->type == ET_HLSTR) {
+    if (type != LUA_TSTRING && type != LUA_TNUMBER) return vbhost::kErrTypeMismatch;
+    size_t n = 0;
+    const char* text = lua_tolstring(L, idx, &n);
+    a->value = std::string(text, n);
+    return vbhost::kErrNone;
+  }
+  if (a->type != ET_I2) return vbhost::kErrNone;
+  if (type == LUA_TBOOLEAN) {
+    a->value = int64_t{lua_toboolean(L, idx) ? -1 : 0};
+    return vbhost::kErrNone;
+  }
+  int isNumber = 0;
+  lua_Number n = type == LUA_TNUMBER || type == LUA_TSTRING ? lua_tonumberx(L, idx, &isNumber) : 0;
+  if (isNumber == 0) return vbhost::kErrTypeMismatch;
+  double rounded = std::nearbyint(n);
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) return vbhost::kErrOverflow;
+  a->value = static_cast<int64_t>(rounded);
+  return vbhost::kErrNone;
 }
 
 // The innermost frame of script code at or above `level`: where a script error happened.
@@ -246,12 +274,17 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
     lua_pop(T, 3);
     return;
   }
-  // What the procedure wrote into its parameters goes back as by-reference arguments do.
+  // What the procedure wrote into its parameters goes back as by-reference arguments do; a
+  // value the parameter cannot hold is the procedure's run-time error.
   for (vbhost::EventArg& a : ev.args) {
     lua_getfield(T, -1, a.name.c_str());
-    if (!lua_isnil(T, -1)) AsValue(T, -1, &a.value);
-    if (a.type == ET_I2 && std::holds_alternative<double>(a.value)) {
-      a.value = static_cast<int64_t>(std::get<double>(a.value));
+    ERR err = lua_isnil(T, -1) ? vbhost::kErrNone : TakeBack(T, -1, &a);
+    if (err != vbhost::kErrNone) {
+      // Shown without running the value's own conversions, which could raise an error here.
+      bool plain = lua_type(T, -1) == LUA_TSTRING || lua_type(T, -1) == LUA_TNUMBER;
+      const char* shown = plain ? lua_tostring(T, -1) : luaL_typename(T, -1);
+      ReportError("run-time error in " + proc + ": " + std::to_string(err) + ": " + a.name +
+                  " cannot hold " + shown);
     }
     lua_pop(T, 1);
   }

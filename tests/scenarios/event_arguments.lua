@@ -26,4 +26,18 @@ clear_events()
 a.Text = "7x"
 seq.expect_sequence(seq.only(events(), "Change"), { "Amount_Change" },
   "a text let through fires Change")
+
+-- What goes back is converted as an assignment to an Integer converts it: numeric texts are
+-- numbers, reals are rounded to the nearest, halves to even.
+local conversions = {
+  { true, true }, { -1, true }, { "1", true }, { " 2 ", true }, { 0.6, true }, { 1.5, true },
+  { false, false }, { 0, false }, { "0", false }, { 0.4, false }, { 0.5, false }, { -0.5, false },
+}
+for _, case in ipairs(conversions) do
+  cancel = case[1]
+  a.Text = "5"
+  a.Text = "9x"
+  local cancelled = a.Text:find("9", 1, true) == nil
+  expect_eq(cancelled, case[2], "Cancel = " .. tostring(case[1]) .. " cancels")
+end
 f:close()
