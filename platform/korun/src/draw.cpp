@@ -154,12 +154,12 @@ void DrawRelief(HDC hdc, const RealInputData& data, const TextBlock& block, cons
 void DrawText(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l) {
   const size_t length = TextLength(block);
   if (length == 0) return;
-  SetBkMode(hdc, TRANSPARENT);
+  const INT oldMode = SetBkMode(hdc, TRANSPARENT);
   DrawRelief(hdc, data, block, l, length);
   SetTextColor(hdc, ResolveColor(data.TextColor));
   ExtTextOut(hdc, l.textX, l.textY, ETO_CLIPPED, &l.textArea, block.Text, static_cast<UINT>(length),
              nullptr);
-  SetBkMode(hdc, OPAQUE);
+  SetBkMode(hdc, oldMode);
 }
 
 void ShowSelection(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l) {

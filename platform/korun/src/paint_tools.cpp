@@ -1,6 +1,8 @@
 // The plain fills and bevel bands the control is drawn with.
 #include "paint_tools.h"
 
+#include <algorithm>
+
 namespace korun {
 
 void Fill(HDC hdc, const RECT& rect, COLORREF color) {
@@ -15,9 +17,13 @@ void Fill(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
 }
 
 void Band(HDC hdc, const RECT& r, Side side, int width, COLORREF color) {
+  // Lines past the middle of the rectangle would be empty; a bevel far wider than the control
+  // costs no more than one that fills it.
+  const int room = (std::min(r.right - r.left, r.bottom - r.top) + 1) / 2;
+  const int lines = std::clamp(width, 0, std::max(room, 0));
   // Line i of the band runs between the diagonals: the top and left bands own the top-left
   // corner, the bottom and right bands the bottom-right one, and they share the other two.
-  for (int i = 0; i < width; ++i) {
+  for (int i = 0; i < lines; ++i) {
     switch (side) {
       case Side::Top:
         Fill(hdc, r.left + i, r.top + i, r.right - i - 1, r.top + i + 1, color);

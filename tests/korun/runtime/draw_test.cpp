@@ -121,6 +121,16 @@ TEST_F(KorunDraw, TheSettingsShowInThePicture) {
          EXPECT_EQ(ColorAt(p, kW / 2, kH - 2), kShadow);
          EXPECT_EQ(ColorAt(p, kW - 2, kH / 2), kFill);
        }},
+      {"a bevel wider than the control fills it and leaves no room for text",
+       [](RealInputData& r) {
+         r.BevelSize = 30000;
+         r.BevelStyle = 1;
+       },
+       [](const win16::Picture& p) {
+         EXPECT_EQ(BoxOf(p, kFill).count, 0);
+         EXPECT_EQ(BoxOf(p, kText).count, 0);
+         EXPECT_EQ(BoxOf(p, kLight).count + BoxOf(p, kShadow).count, (kW - 2) * (kH - 2));
+       }},
       {"the text is drawn in TextColor inside the text area only",
        [](RealInputData& r) {
          r.BevelSize = 2;
@@ -267,6 +277,40 @@ TEST_F(KorunDraw, DrawingLeavesNoObjectBehind) {
     TXTUPDATETEXTPOSITION(Hwnd(hctl), hctl);
   }
   for (int i = 0; i < 5; ++i) EXPECT_EQ(win16::LiveCount(kinds[i]), before[i]) << kinds[i];
+  host_->DestroyControl(hctl);
+}
+
+// A paint context comes from the control's caller, who may go on drawing with it.
+TEST_F(KorunDraw, DrawingLeavesTheContextAsItFoundIt) {
+  const HCTL hctl = Add("Polite", kW, kH);
+  SetText(hctl, "12.50");
+  Rec(hctl)->FontStyle = 2;
+  Rec(hctl)->BorderStyle = 2;
+  HFONT font =
+      CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  HBRUSH brush = CreateSolidBrush(RGB(4, 5, 6));
+  const HWND hwnd = Hwnd(hctl);
+  for (INT mode : {TRANSPARENT, OPAQUE}) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    SetBkMode(dc, mode);
+    SetTextColor(dc, RGB(7, 8, 9));
+    SetBkColor(dc, RGB(10, 11, 12));
+    GTXTDRAWBUTN(hwnd, hctl, dc);
+    EXPECT_EQ(GetBkMode(dc), mode);
+    EXPECT_EQ(GetTextColor(dc), RGB(7, 8, 9));
+    EXPECT_EQ(GetBkColor(dc), RGB(10, 11, 12));
+    EXPECT_EQ(SelectObject(dc, oldFont), font);
+    EXPECT_EQ(SelectObject(dc, oldPen), pen);
+    EXPECT_EQ(SelectObject(dc, oldBrush), brush);
+    ReleaseDC(hwnd, dc);
+  }
+  DeleteObject(font);
+  DeleteObject(pen);
+  DeleteObject(brush);
   host_->DestroyControl(hctl);
 }
 
