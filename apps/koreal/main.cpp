@@ -22,9 +22,12 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--trace") {
       options.trace = true;
-    } else if (arg == "--win-ini" && i + 1 < argc) {
+    } else if ((arg == "--win-ini" || arg == "--shots") && i + 1 == argc) {
+      std::fprintf(stderr, "koreal play: %s needs a value\n", arg.c_str());
+      return Usage();
+    } else if (arg == "--win-ini") {
       options.winIni = argv[++i];
-    } else if (arg == "--shots" && i + 1 < argc) {
+    } else if (arg == "--shots") {
       options.shotsDir = argv[++i];
     } else {
       std::fprintf(stderr, "koreal play: unknown option %s\n", arg.c_str());

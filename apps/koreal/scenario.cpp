@@ -104,6 +104,15 @@ std::string MakeScratchWinIni(const std::string& from) {
   return path;
 }
 
+// The --win-ini file must be there: a scenario run against a WIN.INI that silently is not
+// the one asked for would check the wrong settings.
+bool CanRead(const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  std::ifstream in(file, std::ios::binary);
+  return in.good();
+}
+
 }  // namespace
 
 Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
@@ -205,6 +214,10 @@ bool Scenario::Load() {
 }
 
 int Scenario::Run() {
+  if (!options_.winIni.empty() && !CanRead(options_.winIni)) {
+    ReportError("koreal play: cannot read the WIN.INI file " + options_.winIni);
+    return kScriptFailed;
+  }
   winIni_ = MakeScratchWinIni(options_.winIni);
   if (winIni_.empty()) {
     ReportError("koreal play: cannot make the scenario's WIN.INI");
