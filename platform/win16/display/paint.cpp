@@ -1,6 +1,7 @@
 // Invalidation and painting. Each window that needs painting has an entry with the rectangle
 // bounding what was invalidated and whether the background must be erased first; WM_PAINT is
-// made from these entries when the queue holds nothing else.
+// made from these entries when the queue holds nothing else. A painted window keeps its entry,
+// emptied, until it dies, so that invalidating and painting it again allocates nothing.
 #include <algorithm>
 #include <map>
 
@@ -133,7 +134,7 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
   if (it == Updates().end()) return;
   RECT& u = it->second.rect;
   if (rect == nullptr) {
-    Updates().erase(it);
+    it->second = UpdateState{};
     return;
   }
   // The update rectangle shrinks by a validated band that spans it across.
@@ -146,7 +147,7 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
     if (v.left <= u.left) u.left = std::max(u.left, v.right);
     if (v.right >= u.right) u.right = std::min(u.right, v.left);
   }
-  if (IsEmpty(u)) Updates().erase(it);
+  if (IsEmpty(u)) it->second = UpdateState{};
 }
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
@@ -173,7 +174,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
   // The erase may run code that invalidates again; what it invalidates stays due.
   paint->fErase = EraseIfDue(hwnd, paint->hdc) ? FALSE : TRUE;
   it = Updates().find(hwnd);
-  if (it != Updates().end() && !it->second.erase) Updates().erase(it);
+  if (it != Updates().end() && !it->second.erase) it->second = UpdateState{};
   return paint->hdc;
 }
 
