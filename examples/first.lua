@@ -18,6 +18,9 @@ print("after Backspace: Text = " .. amount.Text)
 
 amount.Text = "5"
 print("the program set 5: Text = " .. amount.Text)
+-- A scenario checks what it expects; `koreal play` exits with 1 when a check fails.
+expect_eq(amount.Text, "$5.00", "the amount the program set, in money form")
+expect_eq(amount.ValueReal, 5, "its value")
 
 print("events fired:")
 for _, e in ipairs(events()) do print("  " .. e) end
