@@ -69,7 +69,7 @@ void BM_ReadDisplayValue(benchmark::State& state) {
   const char* text = kTypicalTexts[state.range(0)];
   char scratch[kTextBufferSize];
   for (auto _ : state) {
-    const double v = ReadDisplayNumber(text, '.', scratch);
+    const double v = ReadDisplayNumber(text, '.', "$", scratch);
     benchmark::DoNotOptimize(SingleWithinLimits(v, 3.3e38f, -1.1e38f));
   }
   state.SetLabel(text);

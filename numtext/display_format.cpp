@@ -31,7 +31,7 @@ int FormatNumberText(const char* text, const DisplayFormat& format, char* work, 
   const bool negative = IsNegativeText(text);
   char* digits = work;
   if (negative) *digits++ = '-';
-  StripToDigits(text, format.decimal, digits);
+  StripToDigits(text, format.decimal, format.money ? format.symbol : "", digits);
 
   double value = ReadDecimalNumber(work);
   // A number beyond the range of a double shows as the largest one, which reads above any limit.

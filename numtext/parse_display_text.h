@@ -7,5 +7,6 @@
 
 // The single-precision value of text for the control: ReadDisplayNumber in the current locale,
 // working in ParseText, brought to a single that lies beyond the control's MaxReal or MinReal
-// exactly when the text does. Obtains the control's record from the host first, for the limits.
+// exactly when the text does. Obtains the control's record from the host first, for the limits
+// and the style; reads sDecimal afresh, and sCurrency too in money style.
 float ParseDisplayText(HCTL hctl, LPCSTR text);

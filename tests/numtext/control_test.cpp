@@ -64,6 +64,8 @@ TEST_F(NumtextControl, FormatsTheTextAndPlacesTheCaret) {
        7},
       {"a symbol holding the decimal character", "sCurrency=kr.\n", -1, 2, 0, "1.5", 0, "kr.1.50",
        2},
+      {"a money text whose symbol holds the decimal character stays put", "sCurrency=kr.\n", -1, 2,
+       0, "kr.1.50", 0, "kr.1.50", 2},
       {"the caret arithmetic wraps in 16 bits", nullptr, 0, 2, 0, "5", -32768, "5.00", 0},
   };
   for (const FormatCase& c : cases) {
@@ -159,6 +161,24 @@ TEST_F(NumtextControl, ReadsTheValueAsASingle) {
     SetText(c.text);
     MoveRecords();
     EXPECT_EQ(ParseDisplayText(hctl_, Text()), c.expected) << c.label;
+  }
+}
+
+TEST_F(NumtextControl, AMoneyTextReadsWithoutItsSymbol) {
+  WriteIntl("sCurrency=Fr.\niNegCurr=2\niCurrency=2\n");
+  const struct {
+    SHORT money;
+    const char* text;
+    float expected;
+  } cases[] = {
+      {-1, "Fr. 1,234.50", 1234.5f},
+      {-1, "Fr. -0.25", -0.25f},
+      {0, "Fr. 1,234.50", 0.1234f},  // decimal style: the symbol's point is the first one
+  };
+  for (const auto& c : cases) {
+    Rec().MoneyFormat = c.money;
+    MoveRecords();
+    EXPECT_EQ(ParseDisplayText(hctl_, c.text), c.expected) << c.text;
   }
 }
 

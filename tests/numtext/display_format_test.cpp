@@ -57,9 +57,9 @@ std::string Format(const std::string& text, const DisplayFormat& f) {
   return out;
 }
 
-double Read(const std::string& text, char decimal = '.') {
+double Read(const std::string& text, char decimal = '.', const char* symbol = "") {
   char scratch[kTextBufferSize];
-  return ReadDisplayNumber(text.c_str(), decimal, scratch);
+  return ReadDisplayNumber(text.c_str(), decimal, symbol, scratch);
 }
 
 double FromText(const std::string& text) {
@@ -196,6 +196,8 @@ std::vector<Locale> IdempotenceLocales() {
       {"comma decimal, full-stop grouping", ',', '.', "$", false, 0},
       {"space grouping", '.', ' ', "$", false, 0},
       {"three-letter symbol", '.', ',', "EUR", false, 5},
+      {"a symbol holding the decimal character, before the number", '.', ',', "Fr.", true, 2},
+      {"a symbol holding the decimal character, after the number", '.', ',', "Fr.", false, 8},
   };
   for (INT negCurr = 0; negCurr <= 10; ++negCurr) {
     locales.push_back({"iNegCurr, iCurrency 0", '.', ',', "$", false, negCurr});
@@ -255,8 +257,9 @@ TEST(NumtextDisplayFormat, FormattingIsIdempotentAndReadsBackItsValue) {
                                       " " + number + " -> " + once;
             EXPECT_EQ(twice, once) << where;
             const double shown = ShownValue(number, decimals);
-            EXPECT_EQ(Read(once, locale.decimal), shown) << where;
-            EXPECT_EQ(SingleWithinLimits(Read(once, locale.decimal), 3.3e38f, -1.1e38f),
+            const char* symbol = money ? locale.symbol : "";
+            EXPECT_EQ(Read(once, locale.decimal, symbol), shown) << where;
+            EXPECT_EQ(SingleWithinLimits(Read(once, locale.decimal, symbol), 3.3e38f, -1.1e38f),
                       NearestSingle(shown))
                 << where;
           }

@@ -39,7 +39,7 @@ TEST(NumtextNoAllocation, FormattingAndParsingUseOnlyTheirBuffers) {
   for (const std::string& text : texts) {
     const int before = AllocationCount();
     FormatNumberText(text.c_str(), money, work, out);
-    const double v = ReadDisplayNumber(text.c_str(), '.', work);
+    const double v = ReadDisplayNumber(text.c_str(), '.', money.symbol, work);
     SingleWithinLimits(v, 3.3e38f, -1.1e38f);
     PrintFixed(v, 6, printed);
     EXPECT_EQ(AllocationCount(), before) << text.substr(0, 40);

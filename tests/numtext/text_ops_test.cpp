@@ -37,20 +37,28 @@ TEST(NumtextStrip, KeepsDigitsAndDecimalCharactersAsPoints) {
   const struct {
     const char* text;
     char decimal;
+    const char* symbol;
     const char* expected;
   } cases[] = {
-      {"($1,234.50)", '.', "1234.50"},
-      {"1.234,5", ',', "1234.5"},
-      {"12abc34", '.', "1234"},
-      {"1.2.3", '.', "1.2.3"},
-      {"-$ 7", '.', "7"},
-      {"", '.', ""},
-      {"DM5", '.', "5"},
-      {"kr.1,50", ',', "1.50"},
+      {"($1,234.50)", '.', "$", "1234.50"},
+      {"1.234,5", ',', "", "1234.5"},
+      {"12abc34", '.', "", "1234"},
+      {"1.2.3", '.', "", "1.2.3"},
+      {"-$ 7", '.', "$", "7"},
+      {"", '.', "", ""},
+      {"DM5", '.', "DM", "5"},
+      {"kr.1,50", ',', "kr.", "1.50"},
+      // A longer symbol goes whole, its decimal character with it, wherever it stands.
+      {"Fr.1.50", '.', "Fr.", "1.50"},
+      {"(Fr. 1,234.50)", '.', "Fr.", "1234.50"},
+      {"-1.50 Fr.", '.', "Fr.", "1.50"},
+      {"Fr.1.50", '.', "", ".1.50"},    // decimal style knows no symbol
+      {"F.1.50", '.', "Fr.", ".1.50"},  // only the whole symbol
+      {"$.50", '.', "$", ".50"},
   };
   for (const auto& c : cases) {
     char out[kTextBufferSize];
-    const int n = StripToDigits(c.text, c.decimal, out);
+    const int n = StripToDigits(c.text, c.decimal, c.symbol, out);
     EXPECT_STREQ(out, c.expected) << c.text;
     EXPECT_EQ(n, static_cast<int>(std::string(c.expected).size())) << c.text;
   }
@@ -60,7 +68,9 @@ TEST(NumtextStrip, ReadsNoFurtherThanATextHolds) {
   char unterminated[kTextBufferSize + 16];
   std::fill(std::begin(unterminated), std::end(unterminated), '7');
   char out[kTextBufferSize];
-  EXPECT_EQ(StripToDigits(unterminated, '.', out), static_cast<int>(kTextCapacity));
+  EXPECT_EQ(StripToDigits(unterminated, '.', "", out), static_cast<int>(kTextCapacity));
+  // 1024 = 3 * 341 + 1: the last digit is no whole symbol, and nothing past it is looked at.
+  EXPECT_EQ(StripToDigits(unterminated, '.', "777", out), 1);
 }
 
 TEST(NumtextSeparatorIndex, FirstDecimalCharacterOrLength) {
