@@ -209,9 +209,7 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const Layout l = LayOut(*data, *block, client, tm.tmHeight);
-  data->SpinUpRect = HitRectOf(l.spinUp);
-  data->SpinDownRect = HitRectOf(l.spinDown);
-  data->SpinWidth = l.spinWidth;
+  StoreSpinGeometry(*data, l);
   DrawFrame(hdc, *data, l);
   DrawBevel(hdc, *data, l.field);
   DrawSpinButtons(hdc, *data, l);

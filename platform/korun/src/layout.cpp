@@ -122,6 +122,12 @@ RECT HitRectOf(const RECT& drawn) {
               static_cast<SHORT>(drawn.bottom - 1)};
 }
 
+void StoreSpinGeometry(RealInputData& data, const Layout& l) {
+  data.SpinUpRect = HitRectOf(l.spinUp);
+  data.SpinDownRect = HitRectOf(l.spinDown);
+  data.SpinWidth = l.spinWidth;
+}
+
 HFONT SelectControlFont(HDC hdc, const RealInputData& data) {
   HGDIOBJ font = data.hFont != 0 ? data.hFont : GetStockObject(SYSTEM_FONT);
   HGDIOBJ previous = SelectObject(hdc, font);

@@ -45,6 +45,10 @@ Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, S
 // right and bottom. A rectangle that covers nothing is kept as it is.
 RECT HitRectOf(const RECT& drawn);
 
+// Writes the spin buttons' rectangles and column width into the record, where the control's
+// hit test and fit test read them.
+void StoreSpinGeometry(RealInputData& data, const Layout& l);
+
 // Selects the control's font into hdc: hFont, else the system font. The previous font.
 HFONT SelectControlFont(HDC hdc, const RealInputData& data);
 

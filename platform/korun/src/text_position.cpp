@@ -28,7 +28,8 @@ KORUN_API void TXTUPDATETEXTPOSITION(HWND hwnd, HCTL hctl) {
   korun::MeasureText(hdc, *block);
   RECT client{};
   GetClientRect(hwnd, &client);
-  korun::LayOut(*data, *block, client, tm.tmHeight);
+  // The fit test of character entry reads SpinWidth right after this, drawn or not.
+  korun::StoreSpinGeometry(*data, korun::LayOut(*data, *block, client, tm.tmHeight));
   SelectObject(hdc, previous);
   ReleaseDC(hwnd, hdc);
 }

@@ -148,6 +148,27 @@ TEST_F(KorunLayout, SpinButtonsLieAtTheNamedEdgeInsideTheClientArea) {
   }
 }
 
+// The fit test reads SpinWidth right after the text-position update, whether or not the
+// control was drawn since Spin changed.
+TEST_F(KorunLayout, TheTextPositionUpdateKeepsTheSpinGeometryCurrent) {
+  const HCTL hctl = Add("Respun", 100, 24);
+  const HWND hwnd = Hwnd(hctl);
+  Draw(hctl);
+  ASSERT_EQ(Rec(hctl)->SpinWidth, 0);
+  for (SHORT spin : {SHORT{2}, SHORT{1}, SHORT{0}}) {
+    Rec(hctl)->Spin = spin;
+    TXTUPDATETEXTPOSITION(hwnd, hctl);
+    const SHORT width = Rec(hctl)->SpinWidth;
+    const RECT up = Rec(hctl)->SpinUpRect;
+    Draw(hctl);
+    EXPECT_EQ(width, Rec(hctl)->SpinWidth) << "spin " << spin;
+    EXPECT_EQ(up.left, Rec(hctl)->SpinUpRect.left) << "spin " << spin;
+    EXPECT_EQ(up.right, Rec(hctl)->SpinUpRect.right) << "spin " << spin;
+    EXPECT_EQ(width != 0, spin != 0) << "spin " << spin;
+  }
+  host_->DestroyControl(hctl);
+}
+
 // The fit test of character entry narrows the window rectangle with KOADJUSTDISPLAYRECT and
 // takes the spin column off; the text drawn into that width must be wholly visible.
 TEST_F(KorunLayout, TheFitTestsWidthIsTheWidthTheTextIsDrawnIn) {
