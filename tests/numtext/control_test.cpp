@@ -39,6 +39,9 @@ TEST_F(NumtextControl, FormatsTheTextAndPlacesTheCaret) {
   const FormatCase cases[] = {
       {"no [intl]: decimal", nullptr, 0, -1, 0, "", 0, "0.00", 1},
       {"no [intl]: money", nullptr, -1, -1, 0, "", 0, "$0.00", 2},
+      {"no [intl]: a negative grouped amount", nullptr, -1, -1, -1, "-1234.5", 0, "($1,234.50)", 7},
+      {"iCurrency 1 puts no space", "iCurrency=1\niNegCurr=3\n", -1, 2, 0, "-1.5", 0, "$1.50-", 2},
+      {"iCurrency 2 puts a space", "iCurrency=2\niNegCurr=3\n", -1, 2, 0, "-1.5", 0, "$ 1.50-", 3},
       {"caret two left of the point", nullptr, 0, 2, -1, "1234", 2, "1,234.00", 3},
       {"caret past the end", nullptr, 0, 2, -1, "1234", -10, "1,234.00", 8},
       {"no decimals: the caret counts from the end", nullptr, 0, 0, 0, "2.5", 0, "3", 1},
