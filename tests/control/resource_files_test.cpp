@@ -1,6 +1,7 @@
 // The committed resource files are exactly what their generator writes, so that a picture
 // or the version is changed in one place and the module never carries a stale copy.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +19,9 @@ std::vector<char> Bytes(const std::filesystem::path& path) {
 
 TEST(ControlResourceFiles, AreWhatTheGeneratorWrites) {
   const std::filesystem::path committed = KOINREL_RESOURCE_DIR;
-  const std::filesystem::path fresh =
-      std::filesystem::path(testing::TempDir()) / "koinrel_resources";
+  // A folder of this process' own, so that builds testing side by side never share it.
+  const std::filesystem::path fresh = std::filesystem::path(testing::TempDir()) /
+                                      ("koinrel_resources_" + std::to_string(::getpid()));
   std::filesystem::remove_all(fresh);
   std::filesystem::create_directories(fresh);
   const std::string command =

@@ -1,4 +1,6 @@
 // WIN.INI reads with Windows' rules, as a table of file contents, questions and answers.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,8 +15,10 @@ class Win16Profile : public Win16Test {
  protected:
   void SetUp() override {
     Win16Test::SetUp();
+    // Named after the test and the process, so that builds testing side by side never share it.
     path_ = ::testing::TempDir() + "w16_profile_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+            std::to_string(::getpid()) + ".ini";
     win16::SetWinIniPath(path_.c_str());
   }
   void TearDown() override {
