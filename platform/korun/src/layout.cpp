@@ -81,6 +81,20 @@ SHORT BevelWidth(SHORT, SHORT bevelSize) {
   return bevelSize > 0 ? bevelSize : 0;
 }
 
+RECT InsetRect(const RECT& r, int by) {
+  const auto side = [by](int low, int high, SHORT* outLow, SHORT* outHigh) {
+    const int middle = low + (high - low) / 2;
+    const int a = std::clamp(low + by, -0x8000, 0x7FFF);
+    const int b = std::clamp(high - by, -0x8000, 0x7FFF);
+    *outLow = static_cast<SHORT>(a <= b ? a : middle);
+    *outHigh = static_cast<SHORT>(a <= b ? b : middle);
+  };
+  RECT out{};
+  side(r.left, r.right, &out.left, &out.right);
+  side(r.top, r.bottom, &out.top, &out.bottom);
+  return out;
+}
+
 void MeasureText(HDC hdc, TextBlock& block) {
   INT widths[256];
   if (!GetCharWidth(hdc, 0, 255, widths)) std::fill(widths, widths + 256, INT{0});
@@ -105,11 +119,9 @@ Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, S
       static_cast<SHORT>(client.right - border), static_cast<SHORT>(client.bottom - border)};
   l.field = inner;
   PlaceSpinButtons(data, inner, l);
-  const SHORT inset = static_cast<SHORT>(BevelWidth(data.BevelStyle, data.BevelSize) +
-                                         std::max<SHORT>(SHORT{data.Indent}, 0));
-  l.textArea =
-      RECT{static_cast<SHORT>(l.field.left + inset), static_cast<SHORT>(l.field.top + inset),
-           static_cast<SHORT>(l.field.right - inset), static_cast<SHORT>(l.field.bottom - inset)};
+  const int inset =
+      BevelWidth(data.BevelStyle, data.BevelSize) + std::max<int>(SHORT{data.Indent}, 0);
+  l.textArea = InsetRect(l.field, inset);
   l.lineHeight = lineHeight;
   l.textX = PlaceText(data, block, l.textArea);
   l.textY = PlaceLine(data, l.textArea, lineHeight);

@@ -31,6 +31,11 @@ inline SHORT BorderWidth(const RealInputData& data) {
 // The width a bevel of this style and size takes from each side of the field.
 SHORT BevelWidth(SHORT bevelStyle, SHORT bevelSize);
 
+// A rectangle moved in by `by` pixels at each side. An inset past the middle leaves an empty
+// rectangle at the middle rather than one turned inside out, however large the bevel and the
+// indent a program sets.
+RECT InsetRect(const RECT& r, int by);
+
 // Fills CharPositions from the widths of the characters in the font selected into hdc: entry
 // i is the width of the first i characters, entries past the text its whole width.
 void MeasureText(HDC hdc, TextBlock& block);

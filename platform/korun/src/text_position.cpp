@@ -55,9 +55,5 @@ KORUN_API LONG TXTWHICHCHAR(HCTL hctl, SHORT x) {
 KORUN_API void KOADJUSTDISPLAYRECT(FARPTR lpRect, SHORT bevelStyle, SHORT bevelSize, SHORT inset) {
   auto* rect = static_cast<RECT*>(MapSL(lpRect));
   if (rect == nullptr) return;
-  const int by = korun::BevelWidth(bevelStyle, bevelSize) + inset;
-  rect->left = static_cast<SHORT>(rect->left + by);
-  rect->top = static_cast<SHORT>(rect->top + by);
-  rect->right = static_cast<SHORT>(rect->right - by);
-  rect->bottom = static_cast<SHORT>(rect->bottom - by);
+  *rect = korun::InsetRect(*rect, korun::BevelWidth(bevelStyle, bevelSize) + inset);
 }

@@ -148,6 +148,47 @@ TEST_F(KorunLayout, SpinButtonsLieAtTheNamedEdgeInsideTheClientArea) {
   }
 }
 
+// BevelSize and Indent have no range: however large a program makes them, the text area
+// shrinks to nothing and stays inside the control, for the drawing and the fit test alike.
+TEST_F(KorunLayout, AnyBevelAndIndentLeaveTheTextAreaInsideTheControl) {
+  const struct {
+    SHORT bevelSize, indent;
+  } cases[] = {{20000, 20000}, {32767, 32766}, {60, 0}, {0, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bevel " << c.bevelSize << ", indent " << c.indent);
+    const HCTL hctl = Add("Deep", 100, 24);
+    const HWND hwnd = Hwnd(hctl);
+    SetText(hctl, "1234.50");
+    RealInputData* r = Rec(hctl);
+    r->BevelSize = c.bevelSize;
+    r->Indent = c.indent;
+    r->TextColor = static_cast<LONG>(RGB(0, 255, 0));
+    TXTUPDATETEXTPOSITION(hwnd, hctl);
+    Draw(hctl);
+    const win16::Picture p = Picture(hctl);
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        ASSERT_NE(korun_test::ColorAt(p, x, y), RGB(0, 255, 0)) << "text at " << x << "," << y;
+      }
+    }
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    const RECT window = rect;
+    const FARPTR far = MapLS(&rect);
+    KOADJUSTDISPLAYRECT(far, 0, c.bevelSize, static_cast<SHORT>(1 + c.indent));
+    UnMapLS(far);
+    EXPECT_LE(rect.right - rect.left, 0) << "nothing fits";
+    EXPECT_GE(rect.left, window.left);
+    EXPECT_LE(rect.right, window.right);
+    EXPECT_GE(rect.top, window.top);
+    EXPECT_LE(rect.bottom, window.bottom);
+    const LONG at = TXTWHICHCHAR(hctl, 50);
+    EXPECT_GE(at, 0);
+    EXPECT_LE(at, 7);
+    host_->DestroyControl(hctl);
+  }
+}
+
 // The fit test reads SpinWidth right after the text-position update, whether or not the
 // control was drawn since Spin changed.
 TEST_F(KorunLayout, TheTextPositionUpdateKeepsTheSpinGeometryCurrent) {
