@@ -41,6 +41,7 @@ const KeyCase kKeyCases[] = {
     {"keypad minus", 0x6D, false, false, false, WM_KEYDOWN, '-', WM_CHAR},
     {"keypad decimal", 0x6E, false, false, false, WM_KEYDOWN, '.', WM_CHAR},
     {"space", VK_SPACE, false, false, false, WM_KEYDOWN, ' ', WM_CHAR},
+    {"ctrl space", VK_SPACE, false, true, false, WM_KEYDOWN, ' ', WM_CHAR},
     {"backspace", VK_BACK, false, false, false, WM_KEYDOWN, 0x08, WM_CHAR},
     {"ctrl backspace", VK_BACK, false, true, false, WM_KEYDOWN, 0x7F, WM_CHAR},
     {"enter", VK_RETURN, false, false, false, WM_KEYDOWN, 0x0D, WM_CHAR},

@@ -63,10 +63,17 @@ struct ControlChar {
   char withCtrl;  // 0: no character with Ctrl
 };
 
-// Keys that give a control character, and what Ctrl makes of them and of the brackets.
+// Keys whose character Ctrl keeps or changes: the control keys, the space bar and the brackets.
 constexpr ControlChar kControlKeys[] = {
-    {VK_BACK, 0x08, 0x7F}, {VK_TAB, 0x09, 0}, {VK_RETURN, 0x0D, 0x0A}, {VK_ESCAPE, 0x1B, 0x1B},
-    {0xDB, 0, 0x1B},       {0xDC, 0, 0x1C},   {0xDD, 0, 0x1D},
+    {VK_BACK, 0x08, 0x7F},
+    {VK_TAB, 0x09, 0},
+    {VK_RETURN, 0x0D, 0x0A},
+    {VK_ESCAPE, 0x1B, 0x1B},
+    // The space bar types a space with Ctrl held too.
+    {VK_SPACE, ' ', ' '},
+    {0xDB, 0, 0x1B},
+    {0xDC, 0, 0x1C},
+    {0xDD, 0, 0x1D},
 };
 
 int CharForKey(BYTE vk, bool shift, bool ctrl, bool capsLock) {
