@@ -43,6 +43,11 @@ TEST_F(ControlExports, EntriesAnswerByOrdinalAsByName) {
   EXPECT_EQ(GetProcAddress(instance_, MAKEINTRESOURCE(8)), 0u);
 }
 
+TEST_F(ControlExports, StartUpLoadsBothSpinCursorsFromTheModule) {
+  // The loader ran the start-up routine; the up and down arrows are the module's only cursors.
+  EXPECT_EQ(win16::LiveCount("cursors"), 2);
+}
+
 TEST_F(ControlExports, VersionIsStoredThroughFourFarPointers) {
   SHORT parts[4] = {-7, -7, -7, -7};
   FARPTR far[4];
