@@ -1,5 +1,5 @@
-// GDI: logical objects. For now the logical font, its description and its handle; drawing
-// with it comes with the device contexts.
+// GDI: logical objects (fonts, pens, brushes, bitmaps), device contexts and drawing into a
+// window's surface.
 #pragma once
 
 #include "win16/types.h"
