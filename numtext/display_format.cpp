@@ -31,7 +31,7 @@ int FormatNumberText(const char* text, const DisplayFormat& format, char* work, 
   const bool negative = IsNegativeText(text);
   char* digits = work;
   if (negative) *digits++ = '-';
-  StripToDigits(text, format.decimal, format.money ? format.symbol : "", digits);
+  StripToDigits(text, format.decimal, format.symbol, digits);
 
   double value = ReadDecimalNumber(work);
   // A number beyond the range of a double shows as the largest one, which reads above any limit.
@@ -55,8 +55,10 @@ DisplayFormat ReadDisplayFormat(SHORT moneyFormat, SHORT decimalPlaces, SHORT se
   format.decimal = ReadDecimalChar();
   format.money = moneyFormat != 0;
   format.group = separator != 0;
+  // Read in decimal style too: a text shown in money style keeps its symbol until the style
+  // change has formatted it, and the symbol is no part of its number.
+  ReadCurrencySymbol(format.symbol);
   if (format.money) {
-    ReadCurrencySymbol(format.symbol);
     format.spaced = ReadCurrencyFormat() > 1;
     format.negCurr = ReadNegativeCurrencyFormat();
     format.decimals = decimalPlaces >= 0 ? decimalPlaces : ReadCurrencyDigits();

@@ -12,7 +12,7 @@ struct DisplayFormat {
   bool money;                      // money style, else decimal style
   int decimals;                    // decimals asked for; PrintedDecimals tells how many are printed
   bool group;                      // group the integer digits by thousands
-  char symbol[kLocaleStringSize];  // the currency symbol (money style)
+  char symbol[kLocaleStringSize];  // the currency symbol: shown in money style, skipped in both
   bool spaced;                     // a space between symbol and number (money style)
   INT negCurr;                     // the money layout (money style)
 };
@@ -23,5 +23,5 @@ struct DisplayFormat {
 int FormatNumberText(const char* text, const DisplayFormat& format, char* work, char* out);
 
 // The display text's settings for a control: its MoneyFormat, DecimalPlaces and Separator with
-// the locale's keys that they call for, read afresh.
+// the locale's keys that they call for, and the currency symbol in either style, read afresh.
 DisplayFormat ReadDisplayFormat(SHORT moneyFormat, SHORT decimalPlaces, SHORT separator);

@@ -11,8 +11,9 @@ bool IsNegativeText(const char* text);
 // character written as "."; every other character is dropped. A currency symbol of two or three
 // characters is passed over whole wherever it stands, so that a symbol holding the decimal
 // character (such as "Fr.") is no part of the number: a money text the control shows reads as
-// the amount it shows and formats to itself. symbol is "" outside money style; a one-character
-// symbol is dropped like any other character, or read as the decimal character it is. Reads at
+// the amount it shows and formats to itself, in money style and after a change to decimal
+// style alike. A one-character symbol is dropped like any other character, or read as the
+// decimal character it is. Reads at
 // most the 1024 characters a text may hold; out has room for them and the NUL. Returns the
 // length written.
 int StripToDigits(const char* text, char decimal, const char* symbol, char* out);

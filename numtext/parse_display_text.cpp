@@ -9,9 +9,9 @@ float ParseDisplayText(HCTL hctl, LPCSTR text) {
   const RealInputData* record = ControlRecord(hctl);
   const float maxReal = record->MaxReal;
   const float minReal = record->MinReal;
-  // A money text is read without its currency symbol, as the formatter reads it.
-  char symbol[kLocaleStringSize] = "";
-  if (record->MoneyFormat != 0) ReadCurrencySymbol(symbol);
+  // A text is read without its currency symbol, as the formatter reads it.
+  char symbol[kLocaleStringSize];
+  ReadCurrencySymbol(symbol);
   const double value = ReadDisplayNumber(text, ReadDecimalChar(), symbol, ParseText);
   return SingleWithinLimits(value, maxReal, minReal);
 }

@@ -8,5 +8,5 @@
 // The single-precision value of text for the control: ReadDisplayNumber in the current locale,
 // working in ParseText, brought to a single that lies beyond the control's MaxReal or MinReal
 // exactly when the text does. Obtains the control's record from the host first, for the limits
-// and the style; reads sDecimal afresh, and sCurrency too in money style.
+// and reads sDecimal and sCurrency afresh.
 float ParseDisplayText(HCTL hctl, LPCSTR text);

@@ -69,6 +69,8 @@ TEST_F(NumtextControl, FormatsTheTextAndPlacesTheCaret) {
        2},
       {"a money text whose symbol holds the decimal character stays put", "sCurrency=kr.\n", -1, 2,
        0, "kr.1.50", 0, "kr.1.50", 2},
+      {"a money text keeps its amount when the style changes to decimal", "sCurrency=kr.\n", 0, 2,
+       0, "kr.1.50", 0, "1.50", 1},
       {"the caret arithmetic wraps in 16 bits", nullptr, 0, 2, 0, "5", -32768, "5.00", 0},
   };
   for (const FormatCase& c : cases) {
@@ -167,7 +169,7 @@ TEST_F(NumtextControl, ReadsTheValueAsASingle) {
   }
 }
 
-TEST_F(NumtextControl, AMoneyTextReadsWithoutItsSymbol) {
+TEST_F(NumtextControl, ATextReadsWithoutItsCurrencySymbol) {
   WriteIntl("sCurrency=Fr.\niNegCurr=2\niCurrency=2\n");
   const struct {
     SHORT money;
@@ -176,7 +178,7 @@ TEST_F(NumtextControl, AMoneyTextReadsWithoutItsSymbol) {
   } cases[] = {
       {-1, "Fr. 1,234.50", 1234.5f},
       {-1, "Fr. -0.25", -0.25f},
-      {0, "Fr. 1,234.50", 0.1234f},  // decimal style: the symbol's point is the first one
+      {0, "Fr. 1,234.50", 1234.5f},  // read in decimal style before it was formatted
   };
   for (const auto& c : cases) {
     Rec().MoneyFormat = c.money;

@@ -52,7 +52,7 @@ TEST(NumtextStrip, KeepsDigitsAndDecimalCharactersAsPoints) {
       {"Fr.1.50", '.', "Fr.", "1.50"},
       {"(Fr. 1,234.50)", '.', "Fr.", "1234.50"},
       {"-1.50 Fr.", '.', "Fr.", "1.50"},
-      {"Fr.1.50", '.', "", ".1.50"},    // decimal style knows no symbol
+      {"Fr.1.50", '.', "", ".1.50"},    // no symbol to skip
       {"F.1.50", '.', "Fr.", ".1.50"},  // only the whole symbol
       {"$.50", '.', "$", ".50"},
   };
