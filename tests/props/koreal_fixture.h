@@ -120,6 +120,18 @@ class KoRealTest : public ::testing::Test {
   std::vector<std::string> events_;
 };
 
+// One KoRealInput control named Amount on a form, with the events of its creation forgotten.
+class AmountTest : public KoRealTest {
+ protected:
+  void SetUp() override {
+    KoRealTest::SetUp();
+    Load();
+    amount_ = Add("Amount");
+    events_.clear();
+  }
+  HCTL amount_ = 0;
+};
+
 // Compares event sequences and shows both whole when they differ.
 inline std::string Sequence(const std::vector<std::string>& events) {
   std::string out;

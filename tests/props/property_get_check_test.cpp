@@ -4,16 +4,7 @@
 namespace koreal_test {
 namespace {
 
-class PropsGetCheck : public KoRealTest {
- protected:
-  void SetUp() override {
-    KoRealTest::SetUp();
-    Load();
-    amount_ = Add("Amount");
-    events_.clear();
-  }
-  HCTL amount_ = 0;
-};
+using PropsGetCheck = AmountTest;
 
 struct SelTextReadCase {
   LONG selStart;

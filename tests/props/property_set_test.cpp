@@ -7,16 +7,7 @@
 namespace koreal_test {
 namespace {
 
-class PropsSet : public KoRealTest {
- protected:
-  void SetUp() override {
-    KoRealTest::SetUp();
-    Load();
-    amount_ = Add("Amount");
-    events_.clear();
-  }
-  HCTL amount_ = 0;
-};
+using PropsSet = AmountTest;
 
 struct SelectionCase {
   const char* property;

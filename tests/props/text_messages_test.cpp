@@ -7,16 +7,7 @@
 namespace koreal_test {
 namespace {
 
-class PropsTextMessages : public KoRealTest {
- protected:
-  void SetUp() override {
-    KoRealTest::SetUp();
-    Load();
-    amount_ = Add("Amount");
-    events_.clear();
-  }
-  HCTL amount_ = 0;
-};
+using PropsTextMessages = AmountTest;
 
 struct SetTextCase {
   const char* label;
