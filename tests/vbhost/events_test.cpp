@@ -163,6 +163,25 @@ TEST_F(HostEvents, AKeyPressHandlerChangesTheCharacterThroughItsReference) {
   EXPECT_EQ(key, 'Z');
 }
 
+TEST_F(HostEvents, ABlockThatEndsBeforeItsParametersReadsNoFurtherThanItsSegment) {
+  HCTL ctl = Add("Box");
+  std::vector<std::string> seen;
+  host_->OnEvent(ctl, "Notify", [&](vbhost::FiredEvent& ev) {
+    seen.push_back("Count=" + ValueText(ev.Arg("Count")->value) +
+                   " Message=" + ValueText(ev.Arg("Message")->value));
+    ev.Arg("Count")->value = int64_t{9};
+  });
+  // Notify declares two parameters, but the block's segment holds only the last one's slot,
+  // the Message; the Count's far pointer would lie past the segment's end.
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
+  FARPTR blockFar = GlobalLock(h);
+  EXPECT_EQ(VBFireEvent(ctl, testctl::kNotify, blockFar), 0);
+  GlobalUnlock(h);
+  GlobalFree(h);
+  const std::vector<std::string> expected = {"Count=0 Message=\"\""};
+  EXPECT_EQ(seen, expected);
+}
+
 // A version 1 host's model has no click and no mouse events, so none is raised.
 class HostEventsV1 : public HostFixture {
   void ConfigureHost(Host& host) override { ASSERT_TRUE(host.SetVersion(kHostVersion1)); }

@@ -10,6 +10,7 @@
 // (Cancel); LinkError (LinkErr).
 #include <cstring>
 
+#include "far_span.h"
 #include "host_state.h"
 #include "win16/kernel.h"
 
@@ -19,18 +20,20 @@ namespace {
 constexpr int kSlotBytes = 4;
 constexpr ERR kEventDidNotRun = 1;
 
+// A slot that lies outside the block's segment reads as 0, an absent argument.
 DWORD SlotOf(FARPTR block, size_t declared, size_t count) {
-  const BYTE* p = static_cast<const BYTE*>(MapSL(block));
+  const size_t at = kSlotBytes * (count - 1 - declared);
+  const BYTE* p = static_cast<const BYTE*>(MapSpan(block, at + sizeof(DWORD)));
   if (p == nullptr) return 0;
   DWORD v;
-  std::memcpy(&v, p + kSlotBytes * (count - 1 - declared), sizeof v);
+  std::memcpy(&v, p + at, sizeof v);
   return v;
 }
 
 Value ReadArg(USHORT type, DWORD slot) {
   if (type == ET_HLSTR) return HlstrText(slot);
   if (type == ET_I2) {
-    const void* p = MapSL(slot);
+    const void* p = MapSpan(slot, sizeof(SHORT));
     SHORT v = 0;
     if (p != nullptr) std::memcpy(&v, p, sizeof v);
     return static_cast<int64_t>(v);
@@ -51,7 +54,7 @@ void WriteBack(const EventArg& arg, DWORD slot) {
   }
   if (arg.type != ET_I2) return;
   // Mapped again: the integer may lie in a record that moved while the handlers ran.
-  if (void* p = MapSL(slot)) {
+  if (void* p = MapSpan(slot, sizeof(SHORT))) {
     SHORT v = AsShort(arg.value);
     std::memcpy(p, &v, sizeof v);
   }

@@ -2,6 +2,7 @@
 // event lists it points at. Near pointers are offsets in the segment of the model's far pointer.
 #include <cstring>
 
+#include "far_span.h"
 #include "std_names.h"
 #include "win16/kernel.h"
 
@@ -19,9 +20,7 @@ bool IsStdEntry(USHORT entry) {
 // The native address of `bytes` bytes at an offset in a segment; nullptr when they run past the
 // segment's limit.
 const void* Span(WORD segment, WORD offset, size_t bytes) {
-  if (bytes == 0 || offset + bytes - 1 > 0xFFFF) return nullptr;
-  if (MapSL(MAKELP(segment, static_cast<WORD>(offset + bytes - 1))) == nullptr) return nullptr;
-  return MapSL(MAKELP(segment, offset));
+  return MapSpan(MAKELP(segment, offset), bytes);
 }
 
 // Likewise at a near pointer, where 0 means none.
