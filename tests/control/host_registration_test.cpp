@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "loaded_library.h"
 #include "vbhost/host.h"
@@ -98,6 +99,43 @@ TEST_F(ControlHostRegistration, ARefusedRegistrationIsPassedOn) {
   // The class is registered already, so the host refuses the second model of the same name.
   EXPECT_EQ(init(0x0300, TRUE), 0);
   EXPECT_EQ(host_->ModelsOf(instance_).size(), 1u);
+}
+
+// The standard events of the version 3 model reach a program with their usual parameters.
+TEST_F(ControlHostRegistration, StandardEventsCarryTheirUsualParameters) {
+  std::string error;
+  HINSTANCE library = host_->LoadControlLibrary(KOINREL_PATH, &error);
+  ASSERT_NE(library, 0) << error;
+  const vbhost::ModelView* m = host_->FindModel("KoRealInput");
+  ASSERT_NE(m, nullptr);
+  const struct {
+    const char* event;
+    std::vector<std::string> params;
+  } cases[] = {
+      {"DragDrop", {"Source", "X", "Y"}},
+      {"DragOver", {"Source", "X", "Y", "State"}},
+      {"GotFocus", {}},
+      {"KeyDown", {"KeyCode", "Shift"}},
+      {"KeyPress", {"KeyAscii"}},
+      {"KeyUp", {"KeyCode", "Shift"}},
+      {"LostFocus", {}},
+      {"LinkClose", {}},
+      {"LinkError", {"LinkErr"}},
+      {"LinkNotify", {}},
+      {"LinkOpen", {"Cancel"}},
+      {"Click", {}},
+      {"DblClick", {}},
+      {"MouseDown", {"Button", "Shift", "X", "Y"}},
+      {"MouseMove", {"Button", "Shift", "X", "Y"}},
+      {"MouseUp", {"Button", "Shift", "X", "Y"}},
+  };
+  for (const auto& c : cases) {
+    const vbhost::EventView* e = m->FindEvent(c.event);
+    ASSERT_NE(e, nullptr) << c.event;
+    EXPECT_TRUE(e->standard) << c.event;
+    EXPECT_EQ(e->paramNames, c.params) << c.event;
+  }
+  EXPECT_TRUE(host_->UnloadControlLibrary(library));
 }
 
 // The host itself can be set only to the three versions that it is.

@@ -6,8 +6,9 @@
 // ET_HLSTR parameter is the handle of a host counted string, whose content a handler's new
 // text replaces. The standard events that the host raises itself use the same layout, every
 // argument a far pointer to a 16-bit integer: KeyPress (KeyAscii); KeyDown and KeyUp (KeyCode,
-// Shift); MouseDown, MouseMove and MouseUp (Button, Shift, X, Y in client pixels); LinkOpen
-// (Cancel); LinkError (LinkErr).
+// Shift); MouseDown, MouseMove and MouseUp (Button, Shift, X, Y in client pixels); DragDrop
+// (Source, X, Y) and DragOver (Source, X, Y, State), Source being the window handle of the
+// control dragged; LinkOpen (Cancel); LinkError (LinkErr).
 #include <cstring>
 
 #include "far_span.h"

@@ -45,8 +45,8 @@ constexpr std::array<StdPropertyInfo, 33> kStdProperties{{
 constexpr std::array<StdEventInfo, 16> kStdEvents{{
     {kEvClick, "Click", {}},
     {kEvDblClick, "DblClick", {}},
-    {kEvDragDrop, "DragDrop", {}},
-    {kEvDragOver, "DragOver", {}},
+    {kEvDragDrop, "DragDrop", {"Source", "X", "Y"}},
+    {kEvDragOver, "DragOver", {"Source", "X", "Y", "State"}},
     {kEvGotFocus, "GotFocus", {}},
     {kEvKeyDown, "KeyDown", {"KeyCode", "Shift"}},
     {kEvKeyPress, "KeyPress", {"KeyAscii"}},
