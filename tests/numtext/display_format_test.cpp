@@ -20,6 +20,9 @@
 
 namespace {
 
+using numtext_test::FromText;
+using numtext_test::LargestDouble;
+
 struct Locale {
   const char* label;
   char decimal;
@@ -60,18 +63,6 @@ std::string Format(const std::string& text, const DisplayFormat& f) {
 double Read(const std::string& text, char decimal = '.', const char* symbol = "") {
   char scratch[kTextBufferSize];
   return ReadDisplayNumber(text.c_str(), decimal, symbol, scratch);
-}
-
-double FromText(const std::string& text) {
-  double v = 0;
-  std::from_chars(text.data(), text.data() + text.size(), v);
-  return v;
-}
-
-std::string LargestDouble(int decimals) {
-  std::string text = "17976931348623160" + std::string(292, '0');
-  if (decimals > 0) text += "." + std::string(decimals, '0');
-  return text;
 }
 
 struct FormatCase {

@@ -1,6 +1,7 @@
 #include "exact_decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -112,6 +113,18 @@ std::string ReferenceFixed(double value, int decimals) {
   std::string text = sign + whole;
   if (decimals > 0) text += "." + places.substr(high + 1);
   return text;
+}
+
+std::string LargestDouble(int decimals) {
+  std::string text = "17976931348623160" + std::string(292, '0');
+  if (decimals > 0) text += "." + std::string(decimals, '0');
+  return text;
+}
+
+double FromText(const std::string& text) {
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
 }
 
 }  // namespace numtext_test

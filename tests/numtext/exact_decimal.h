@@ -19,4 +19,10 @@ ExactDecimal ExactExpansion(double positive);
 // The text "%.Nf" would give under the display rule, sign included; N from 0 to 6.
 std::string ReferenceFixed(double value, int decimals);
 
+// The largest double under the rule: its 16 leading digits, then zeros, with N zero decimals.
+std::string LargestDouble(int decimals);
+
+// The double nearest a plain decimal text, read without the code under test.
+double FromText(const std::string& text);
+
 }  // namespace numtext_test

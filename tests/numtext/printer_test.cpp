@@ -15,6 +15,8 @@
 
 namespace {
 
+using numtext_test::FromText;
+using numtext_test::LargestDouble;
 using numtext_test::ReferenceFixed;
 
 std::string Print(double value, int decimals) {
@@ -27,19 +29,6 @@ std::string Print(double value, int decimals) {
 std::string Describe(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
-  return text;
-}
-
-double FromText(const std::string& text) {
-  double v = 0;
-  std::from_chars(text.data(), text.data() + text.size(), v);
-  return v;
-}
-
-// The largest double under the rule: its 16 leading digits, then zeros.
-std::string LargestDouble(int decimals) {
-  std::string text = "17976931348623160" + std::string(292, '0');
-  if (decimals > 0) text += "." + std::string(decimals, '0');
   return text;
 }
 
