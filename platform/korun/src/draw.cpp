@@ -38,11 +38,7 @@ void DrawFrame(HDC hdc, const RealInputData& data, const Layout& l) {
     return;
   }
   Fill(hdc, c, fill);
-  if (data.BorderStyle == 1) {
-    for (Side side : {Side::Top, Side::Left, Side::Bottom, Side::Right}) {
-      Band(hdc, c, side, 1, border);
-    }
-  }
+  if (data.BorderStyle == 1) Edges(hdc, c, 1, border, border);
 }
 
 void DrawBevel(HDC hdc, const RealInputData& data, const RECT& field) {
@@ -52,25 +48,12 @@ void DrawBevel(HDC hdc, const RealInputData& data, const RECT& field) {
   const COLORREF shadow = ResolveColor(data.ShadowColor);
   switch (data.BevelStyle) {
     case 1:  // raised: lit from the top left
-      Band(hdc, field, Side::Top, size, light);
-      Band(hdc, field, Side::Left, size, light);
-      Band(hdc, field, Side::Bottom, size, shadow);
-      Band(hdc, field, Side::Right, size, shadow);
+      Edges(hdc, field, size, light, shadow);
       break;
     case 2: {  // chiselled: a lowered groove outside, a raised ridge inside
       const int outer = (size + 1) / 2;
-      const int inner = size - outer;
-      Band(hdc, field, Side::Top, outer, shadow);
-      Band(hdc, field, Side::Left, outer, shadow);
-      Band(hdc, field, Side::Bottom, outer, light);
-      Band(hdc, field, Side::Right, outer, light);
-      const RECT in{static_cast<SHORT>(field.left + outer), static_cast<SHORT>(field.top + outer),
-                    static_cast<SHORT>(field.right - outer),
-                    static_cast<SHORT>(field.bottom - outer)};
-      Band(hdc, in, Side::Top, inner, light);
-      Band(hdc, in, Side::Left, inner, light);
-      Band(hdc, in, Side::Bottom, inner, shadow);
-      Band(hdc, in, Side::Right, inner, shadow);
+      Edges(hdc, field, outer, shadow, light);
+      Edges(hdc, InsetRect(field, outer), size - outer, light, shadow);
       break;
     }
     case 3:  // a shadow cast to the right and below
@@ -82,10 +65,7 @@ void DrawBevel(HDC hdc, const RealInputData& data, const RECT& field) {
       Band(hdc, field, Side::Bottom, size, shadow);
       break;
     default:  // lowered: the light falls on the far edges
-      Band(hdc, field, Side::Top, size, shadow);
-      Band(hdc, field, Side::Left, size, shadow);
-      Band(hdc, field, Side::Bottom, size, light);
-      Band(hdc, field, Side::Right, size, light);
+      Edges(hdc, field, size, shadow, light);
       break;
   }
 }
@@ -94,19 +74,15 @@ void DrawBevel(HDC hdc, const RealInputData& data, const RECT& field) {
 void DrawSpinButton(HDC hdc, const RECT& r, bool up, bool pressed) {
   if (r.right - r.left < 3 || r.bottom - r.top < 3) return;
   Fill(hdc, r, GetSysColor(COLOR_BTNFACE));
-  for (Side side : {Side::Top, Side::Left, Side::Bottom, Side::Right}) {
-    Band(hdc, r, side, 1, GetSysColor(COLOR_WINDOWFRAME));
-  }
-  const RECT face{static_cast<SHORT>(r.left + 1), static_cast<SHORT>(r.top + 1),
-                  static_cast<SHORT>(r.right - 1), static_cast<SHORT>(r.bottom - 1)};
+  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  Edges(hdc, r, 1, frame, frame);
+  const RECT face = InsetRect(r, 1);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   if (pressed) {
-    Band(hdc, face, Side::Top, 1, GetSysColor(COLOR_BTNSHADOW));
-    Band(hdc, face, Side::Left, 1, GetSysColor(COLOR_BTNSHADOW));
+    Band(hdc, face, Side::Top, 1, shadow);
+    Band(hdc, face, Side::Left, 1, shadow);
   } else {
-    Band(hdc, face, Side::Top, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    Band(hdc, face, Side::Left, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    Band(hdc, face, Side::Bottom, 1, GetSysColor(COLOR_BTNSHADOW));
-    Band(hdc, face, Side::Right, 1, GetSysColor(COLOR_BTNSHADOW));
+    Edges(hdc, face, 1, GetSysColor(COLOR_BTNHIGHLIGHT), shadow);
   }
   // The arrow: a triangle as high as a third of the smaller side, shifted with the press.
   const int w = face.right - face.left;

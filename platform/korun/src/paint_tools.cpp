@@ -41,4 +41,11 @@ void Band(HDC hdc, const RECT& r, Side side, int width, COLORREF color) {
   }
 }
 
+void Edges(HDC hdc, const RECT& r, int width, COLORREF topLeft, COLORREF bottomRight) {
+  Band(hdc, r, Side::Top, width, topLeft);
+  Band(hdc, r, Side::Left, width, topLeft);
+  Band(hdc, r, Side::Bottom, width, bottomRight);
+  Band(hdc, r, Side::Right, width, bottomRight);
+}
+
 }  // namespace korun

@@ -12,5 +12,8 @@ void Fill(HDC hdc, int left, int top, int right, int bottom, COLORREF color);
 // two colours meet on the diagonal, as bevels are drawn.
 enum class Side { Top, Left, Bottom, Right };
 void Band(HDC hdc, const RECT& rect, Side side, int width, COLORREF color);
+// Bands of `width` on all four sides: the top and left in `topLeft`, the bottom and right in
+// `bottomRight`, the usual light and shadow of a raised or lowered edge.
+void Edges(HDC hdc, const RECT& rect, int width, COLORREF topLeft, COLORREF bottomRight);
 
 }  // namespace korun
