@@ -165,11 +165,9 @@ LONG DefaultProcess(Host::State& s, HCTL hctl, HWND hwnd, USHORT msg, USHORT wp,
     case WM_MBUTTONUP:
       OnButtonUp(s, *c, msg, wp, lp);
       break;
-    case WM_MOUSEMOVE: {
-      SHORT args[4] = {ButtonsHeld(wp), ShiftFromMouse(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      FireStdEvent(s, hctl, kEvMouseMove, args, 4);
+    case WM_MOUSEMOVE:
+      FireMouse(s, hctl, kEvMouseMove, ButtonsHeld(wp), wp, lp);
       break;
-    }
     default:
       // The check, life-cycle and link messages: nothing of the host's own.
       if (IsHostMessage(msg)) return 0;
