@@ -6,6 +6,7 @@
 #include "numtext/parse_display_text.h"
 #include "props/property_messages.h"
 #include "props/record_access.h"
+#include "props/selection_bounds.h"
 #include "props/undo_text.h"
 #include "win16/user.h"
 
@@ -29,17 +30,11 @@ LONG OnGetSelText(HCTL hctl, HWND hwnd, LONG lp) {
   const RealInputData* rec = DerefRecord(hctl);
   const char* text = TextBuffer(rec);
   const LONG length = static_cast<LONG>(std::strlen(text));
-  LONG from = rec->SelStart;
-  LONG to = rec->SelStart;
-  if (rec->SelLength > 0) {
-    to += rec->SelLength;
-  } else {
-    from += rec->SelLength;
-  }
-  if (from < 0) from = 0;
-  if (to > length) to = length;
+  const LONG caret = ClampCaret(rec->SelStart, length);
+  const LONG selLength = ClampSelLength(caret, rec->SelLength, length);
+  const LONG from = selLength < 0 ? caret + selLength : caret;
+  const LONG count = selLength < 0 ? -selLength : selLength;
   char selected[kTextBufferSize];
-  LONG count = to > from ? to - from : 0;
   std::memcpy(selected, text + from, static_cast<size_t>(count));
   selected[count] = '\0';
   const FARPTR far = MapLS(selected);
