@@ -6,7 +6,7 @@
 
 #include "control/realinputdata.h"
 #include "numtext/decimal_printer.h"
-#include "numtext/decimal_reader.h"
+#include "numtext/display_number.h"
 #include "numtext/grouping.h"
 #include "numtext/money_layout.h"
 #include "numtext/number_text.h"
@@ -29,11 +29,7 @@ void ToDigitText(char* printed, char decimal) {
 
 int FormatNumberText(const char* text, const DisplayFormat& format, char* work, char* out) {
   const bool negative = IsNegativeText(text);
-  char* digits = work;
-  if (negative) *digits++ = '-';
-  StripToDigits(text, format.decimal, format.symbol, digits);
-
-  double value = ReadDecimalNumber(work);
+  double value = ReadDisplayNumber(text, format.decimal, format.symbol, work);
   // A number beyond the range of a double shows as the largest one, which reads above any limit.
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
   PrintFixed(value, format.decimals, work);
