@@ -23,6 +23,20 @@ bool BrushPixel(HBRUSH brush, uint32_t* pixel) {
   return true;
 }
 
+// What SetPixel and GetPixel answer for a point they may not touch.
+constexpr COLORREF kNoPixel = 0xFFFFFFFF;
+
+// The surface pixel under a client point of the context; null when the context has nothing to
+// draw into or the point lies outside its window or clipping.
+uint32_t* PixelAt(HDC hdc, INT x, INT y) {
+  const DeviceContext* dc = FindDc(hdc);
+  DrawTarget t;
+  if (dc == nullptr || !TargetOf(*dc, &t)) return nullptr;
+  const PixelRect r = ClientToSurface(t, x, y, x + 1, y + 1);
+  if (r.empty()) return nullptr;
+  return &t.surface->pixels[static_cast<size_t>(r.top) * t.surface->width + r.left];
+}
+
 bool PenPixel(const DeviceContext& dc, uint32_t* pixel, int* width) {
   const DisplayObject* o = FindDisplayObject(dc.pen);
   if (o == nullptr || o->kind != DisplayKind::Pen || o->empty) return false;
@@ -177,24 +191,16 @@ BOOL LineTo(HDC hdc, INT x, INT y) {
 
 COLORREF SetPixel(HDC hdc, INT x, INT y, COLORREF color) {
   using namespace win16;
-  const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || !TargetOf(*dc, &t)) return 0xFFFFFFFF;
-  const PixelRect r = ClientToSurface(t, x, y, x + 1, y + 1);
-  if (r.empty()) return 0xFFFFFFFF;
-  const uint32_t pixel = PixelOfColor(color);
-  FillPixels(*t.surface, r, pixel);
-  return ColorOfPixel(pixel);
+  uint32_t* at = PixelAt(hdc, x, y);
+  if (at == nullptr) return kNoPixel;
+  *at = PixelOfColor(color);
+  return ColorOfPixel(*at);
 }
 
 COLORREF GetPixel(HDC hdc, INT x, INT y) {
   using namespace win16;
-  const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || !TargetOf(*dc, &t)) return 0xFFFFFFFF;
-  const PixelRect r = ClientToSurface(t, x, y, x + 1, y + 1);
-  if (r.empty()) return 0xFFFFFFFF;
-  return ColorOfPixel(t.surface->pixels[static_cast<size_t>(r.top) * t.surface->width + r.left]);
+  const uint32_t* at = PixelAt(hdc, x, y);
+  return at == nullptr ? kNoPixel : ColorOfPixel(*at);
 }
 
 BOOL PatBlt(HDC hdc, INT x, INT y, INT width, INT height, DWORD rop) {
