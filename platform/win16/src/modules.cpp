@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "handle_table.h"
+#include "names.h"
 #include "selectors.h"
 #include "win16/kernel.h"
 #include "win16/live_objects.h"
@@ -31,17 +32,6 @@ HandleTable<Module>& Modules() {
 }
 
 LiveCounter gModules("modules");
-
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameNameIgnoringCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (FoldCase(*a) != FoldCase(*b)) return false;
-  }
-  return *a == *b;
-}
 
 // The index of the entry with `ordinal`, or -1.
 int EntryByOrdinal(const ModuleTable& t, WORD ordinal) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "names.h"
 #include "win16/kernel.h"
 #include "win16/platform.h"
 
@@ -53,18 +54,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  }
-  return true;
-}
-
 // The value of `key` in `[section]`: the first such key of the first such section. False when
 // the file, the section or the key is absent.
 bool FindValue(std::string_view text, std::string_view section, std::string_view key,
@@ -81,13 +70,13 @@ bool FindValue(std::string_view text, std::string_view section, std::string_view
       size_t close = line.find(']');
       if (close == std::string_view::npos) continue;
       if (inSection) return false;  // the section ended without the key
-      inSection = SameName(Trim(line.substr(1, close - 1)), section);
+      inSection = SameNameIgnoringCase(Trim(line.substr(1, close - 1)), section);
       continue;
     }
     if (!inSection) continue;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    if (SameName(Trim(line.substr(0, eq)), key)) {
+    if (SameNameIgnoringCase(Trim(line.substr(0, eq)), key)) {
       *value = Trim(line.substr(eq + 1));
       return true;
     }

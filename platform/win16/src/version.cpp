@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "modules.h"
+#include "names.h"
 #include "win16/kernel.h"
 
 namespace win16 {
@@ -81,22 +82,10 @@ bool ReadNode(const BYTE* base, size_t limit, size_t at, Node* n) {
   return true;
 }
 
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  }
-  return true;
-}
-
 bool FindChild(const BYTE* base, const Node& parent, std::string_view key, Node* child) {
   for (size_t at = parent.childrenAt; at + 4 <= parent.end;) {
     if (!ReadNode(base, parent.end, at, child)) return false;
-    if (SameKey(child->key, key)) return true;
+    if (SameNameIgnoringCase(child->key, key)) return true;
     at = Align4(child->end);
   }
   return false;

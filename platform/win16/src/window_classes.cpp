@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "names.h"
 #include "win16/kernel.h"
 #include "windows.h"
 
@@ -14,21 +15,9 @@ std::vector<std::unique_ptr<WindowClass>>& Classes() {
   return classes;
 }
 
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(const std::string& a, LPCSTR b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  }
-  return i == a.size() && b[i] == '\0';
-}
-
 WindowClass* FindOwnClass(LPCSTR name, HINSTANCE instance) {
   for (auto& c : Classes()) {
-    if (c->wc.hInstance == instance && SameName(c->name, name)) return c.get();
+    if (c->wc.hInstance == instance && SameNameIgnoringCase(c->name, name)) return c.get();
   }
   return nullptr;
 }
@@ -39,7 +28,7 @@ WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
   if (name == nullptr || IS_INTRESOURCE(name)) return nullptr;
   if (WindowClass* own = FindOwnClass(name, instance)) return own;
   for (auto& c : Classes()) {
-    if ((c->wc.style & CS_GLOBALCLASS) != 0 && SameName(c->name, name)) return c.get();
+    if ((c->wc.style & CS_GLOBALCLASS) != 0 && SameNameIgnoringCase(c->name, name)) return c.get();
   }
   return nullptr;
 }
@@ -79,7 +68,7 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE hInstance) {
   if (className == nullptr || IS_INTRESOURCE(className)) return FALSE;
   auto& classes = Classes();
   for (auto it = classes.begin(); it != classes.end(); ++it) {
-    if ((*it)->wc.hInstance == hInstance && SameName((*it)->name, className)) {
+    if ((*it)->wc.hInstance == hInstance && SameNameIgnoringCase((*it)->name, className)) {
       if ((*it)->windows != 0) return FALSE;
       classes.erase(it);
       return TRUE;
