@@ -15,10 +15,6 @@ namespace {
 
 constexpr SHORT kCornerDiameter = 8;
 
-size_t TextLength(const TextBlock& block) {
-  return strnlen(block.Text, kTextCapacity);
-}
-
 void DrawFrame(HDC hdc, const RealInputData& data, const Layout& l) {
   const COLORREF fill = ResolveColor(data.FillColor);
   const COLORREF border = ResolveColor(data.BorderColor);

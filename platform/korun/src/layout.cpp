@@ -12,10 +12,6 @@ namespace {
 
 constexpr RECT kNowhere{-1, -1, -1, -1};  // holds no point of any client area
 
-size_t TextLength(const TextBlock& block) {
-  return strnlen(block.Text, kTextCapacity);
-}
-
 void PlaceSpinButtons(const RealInputData& data, const RECT& inner, Layout& l) {
   const SHORT width = static_cast<SHORT>(inner.right - inner.left);
   l.spinWidth = data.Spin == 1 || data.Spin == 2 ? std::min<SHORT>(kSpinWidth, width / 2) : 0;

@@ -20,6 +20,11 @@ inline TextBlock* TextBlockOf(const RealInputData& data) {
   return static_cast<TextBlock*>(MapSL(data.lpText));
 }
 
+// The text's length, looking no further than its buffer reaches.
+inline size_t TextLength(const TextBlock& block) {
+  return strnlen(block.Text, kTextCapacity);
+}
+
 // What the last layout left for the hit test, kept in the record's reserved bytes at 0x30.
 struct TextPlacement {
   SHORT originX;  // client x of the text's first character boundary

@@ -7,14 +7,6 @@
 #include "win16/paint.h"
 #include "win16/user.h"
 
-namespace {
-
-size_t TextLength(const TextBlock& block) {
-  return strnlen(block.Text, kTextCapacity);
-}
-
-}  // namespace
-
 KORUN_API void TXTUPDATETEXTPOSITION(HWND hwnd, HCTL hctl) {
   RealInputData* data = korun::RecordOf(hctl);
   if (data == nullptr) return;
@@ -39,7 +31,7 @@ KORUN_API LONG TXTWHICHCHAR(HCTL hctl, SHORT x) {
   if (data == nullptr) return 0;
   const TextBlock* block = korun::TextBlockOf(*data);
   if (block == nullptr) return 0;
-  const size_t length = TextLength(*block);
+  const size_t length = korun::TextLength(*block);
   const int offset = x - korun::PlacementOf(*data).originX;
   if (offset <= 0) return 0;
   if (offset >= block->CharPositions[length]) return static_cast<LONG>(length);
