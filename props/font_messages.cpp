@@ -1,6 +1,6 @@
 // WM_SETFONT, WM_GETFONT and WM_ENABLE: the font is remembered for the display runtime, which
 // draws the text with it; enabling and disabling change the control's look.
-#include "props/record_access.h"
+#include "control/record_access.h"
 #include "props/repaint.h"
 #include "props/text_messages.h"
 

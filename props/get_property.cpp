@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "control/property_indices.h"
+#include "control/record_access.h"
 #include "numtext/parse_display_text.h"
 #include "props/property_messages.h"
-#include "props/record_access.h"
 #include "props/selection_bounds.h"
 #include "props/undo_text.h"
 #include "win16/user.h"

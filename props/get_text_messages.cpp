@@ -1,7 +1,7 @@
 // WM_GETTEXT and WM_GETTEXTLENGTH, answered from the text buffer.
 #include <cstring>
 
-#include "props/record_access.h"
+#include "control/record_access.h"
 #include "props/text_messages.h"
 
 namespace {

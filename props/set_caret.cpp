@@ -3,7 +3,7 @@
 // focus.
 #include "control/display_runtime.h"
 #include "control/property_indices.h"
-#include "props/record_access.h"
+#include "control/record_access.h"
 #include "props/repaint.h"
 #include "props/set_handlers.h"
 #include "win16/paint.h"

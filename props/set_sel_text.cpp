@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "control/display_runtime.h"
+#include "control/record_access.h"
 #include "numtext/format_display_text.h"
 #include "numtext/separator_index.h"
-#include "props/record_access.h"
 #include "props/selection_bounds.h"
 #include "props/set_handlers.h"
 #include "win16/user.h"

@@ -2,7 +2,7 @@
 // the control, which keeps them inside the text.
 #include <cstring>
 
-#include "props/record_access.h"
+#include "control/record_access.h"
 #include "props/repaint.h"
 #include "props/selection_bounds.h"
 #include "props/set_handlers.h"

@@ -3,8 +3,8 @@
 // the same, only its display differs.
 #include "control/display_runtime.h"
 #include "control/property_indices.h"
+#include "control/record_access.h"
 #include "numtext/format_display_text.h"
-#include "props/record_access.h"
 #include "props/repaint.h"
 #include "props/set_handlers.h"
 #include "win16/user.h"

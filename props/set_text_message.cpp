@@ -4,10 +4,10 @@
 
 #include "control/display_runtime.h"
 #include "control/fire_change.h"
+#include "control/record_access.h"
 #include "numtext/format_display_text.h"
 #include "numtext/invalid_char.h"
 #include "props/invalid_set_text.h"
-#include "props/record_access.h"
 #include "props/repaint.h"
 #include "props/selection_bounds.h"
 #include "props/text_messages.h"

@@ -1,7 +1,7 @@
 // Text: a new text through WM_SETTEXT, unless it is already the one shown.
 #include <cstring>
 
-#include "props/record_access.h"
+#include "control/record_access.h"
 #include "props/set_handlers.h"
 #include "win16/user.h"
 

@@ -6,11 +6,11 @@
 
 #include "control/display_runtime.h"
 #include "control/fire_change.h"
+#include "control/record_access.h"
 #include "numtext/decimal_printer.h"
 #include "numtext/format_display_text.h"
 #include "numtext/locale.h"
 #include "numtext/scratch_texts.h"
-#include "props/record_access.h"
 #include "props/repaint.h"
 #include "props/set_handlers.h"
 #include "win16/user.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "control/display_runtime.h"
-#include "props/record_access.h"
+#include "control/record_access.h"
 #include "props/repaint.h"
 #include "props/selection_bounds.h"
 

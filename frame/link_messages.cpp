@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "control/frame_handlers.h"
 #include "control/realinputdata.h"
-#include "props/record_access.h"
+#include "control/record_access.h"
+#include "frame/frame_handlers.h"
 #include "win16/kernel.h"
 #include "win16/messages.h"
 #include "win16/user.h"

@@ -1,8 +1,8 @@
 // KeyPress for a typed character, raised by the control in place of the host's default
 // processing so that the program can change or cancel the character before the control
 // enters it.
-#include "control/frame_handlers.h"
 #include "control/property_indices.h"
+#include "frame/frame_handlers.h"
 #include "win16/kernel.h"
 
 std::optional<USHORT> FireKeyPress(HCTL hctl, USHORT ch) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "control/exports.h"
-#include "control/frame_handlers.h"
+#include "frame/frame_handlers.h"
 #include "props/property_messages.h"
 #include "props/text_messages.h"
 #include "win16/messages.h"

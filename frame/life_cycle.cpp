@@ -3,10 +3,10 @@
 #include <bit>
 
 #include "control/display_runtime.h"
-#include "control/frame_handlers.h"
 #include "control/realinputdata.h"
+#include "control/record_access.h"
+#include "frame/frame_handlers.h"
 #include "numtext/format_display_text.h"
-#include "props/record_access.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"
 #include "win16/user.h"

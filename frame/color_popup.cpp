@@ -2,8 +2,8 @@
 // BackColor only, so for the control's own colour properties the control asks its own window
 // for the BackColor palette and remembers which property the picked colour belongs to; the
 // palette's BackColor assignment is then passed on to it (see OnSetBackColor).
-#include "control/frame_handlers.h"
 #include "control/property_indices.h"
+#include "frame/frame_handlers.h"
 #include "props/popup_color_index.h"
 #include "win16/user.h"
 

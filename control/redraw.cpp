@@ -1,0 +1,11 @@
+#include "control/redraw.h"
+
+#include "control/display_runtime.h"
+#include "win16/paint.h"
+
+void Redraw(HWND hwnd, HCTL hctl) {
+  const HDC hdc = GetDC(hwnd);
+  if (hdc == 0) return;
+  GTXTDRAWBUTN(hwnd, hctl, hdc);
+  ReleaseDC(hwnd, hdc);
+}
