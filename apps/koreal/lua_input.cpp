@@ -1,6 +1,7 @@
 // The user's hands: focus, keys in the SendKeys notation, the mouse in a control's client
-// pixels, and the passing of time. Input is queued at the present time and the script waits
-// until it has been handled.
+// pixels, and the passing of time: wait(ms), pump(), and set_now(ms), which sets the virtual
+// clock for a story that starts at a time of the script's choosing. Input is queued at the
+// present time and the script waits until it has been handled.
 #include "scenario.h"
 #include "win16/input.h"
 
@@ -107,6 +108,20 @@ int Pump(lua_State* L) {
   return Scenario::Of(L).Pump(L);
 }
 
+// A loop of the program that is running has read the clock and counts on it, so the clock is
+// set only when the script runs under the main loop alone.
+int SetNow(lua_State* L) {
+  lua_Integer ms = luaL_checkinteger(L, 1);
+  luaL_argcheck(L, ms >= 0 && ms <= 0xFFFFFFFF, 1, "a time in milliseconds");
+  if (!Scenario::Of(L).MaySetClock(L)) {
+    return luaL_error(L,
+                      "set_now: the clock can be set only by the script itself, while no "
+                      "message is being handled");
+  }
+  win16::SetVirtualTime(static_cast<DWORD>(ms));
+  return 0;
+}
+
 }  // namespace
 
 void RegisterInput(lua_State* L) {
@@ -120,6 +135,7 @@ void RegisterInput(lua_State* L) {
                                 {"right_dblclick", RightDblClick},
                                 {"wait", Wait},
                                 {"pump", Pump},
+                                {"set_now", SetNow},
                                 {nullptr, nullptr}};
   lua_pushglobaltable(L);
   luaL_setfuncs(L, functions, 0);

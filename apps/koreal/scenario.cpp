@@ -244,9 +244,18 @@ int Scenario::Run() {
 }
 
 void Scenario::Dispatch(const MSG& m) {
-  if (host_->TakeFormKey(m)) return;  // Tab and Shift+Tab belong to the form
-  TranslateMessage(&m);
-  DispatchMessage(&m);
+  ++dispatching_;
+  if (!host_->TakeFormKey(m)) {  // Tab and Shift+Tab belong to the form
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  --dispatching_;
+}
+
+// The script's own code runs only when the main loop or a loop inside a message resumed it;
+// with no message being handled, it was the main loop.
+bool Scenario::MaySetClock(lua_State* L) const {
+  return L == co_ && lua_isyieldable(L) && dispatching_ == 0;
 }
 
 void Scenario::MainLoop() {
@@ -322,7 +331,7 @@ int Scenario::WaitFor(lua_State* L, DWORD ms) {
   DWORD end = GetCurrentTime() + ms;
   source_.AddDeadline(end);
   MSG m;
-  while (GetCurrentTime() < end) {
+  while (win16::TimeBefore(GetCurrentTime(), end)) {
     if (!GetMessage(&m, 0, 0, 0)) {
       PostQuitMessage(0);  // the main loop ends the run
       break;

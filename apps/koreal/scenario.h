@@ -53,6 +53,10 @@ class Scenario {
   int WaitFor(lua_State* L, DWORD ms);
   int Pump(lua_State* L);
   int AfterInput(lua_State* L);
+  // Whether the script may set the clock now: only from its own code, not an event
+  // procedure, while the main loop waits for it and no message is being handled, so that no
+  // loop of the program has read the clock and counts on it.
+  bool MaySetClock(lua_State* L) const;
 
   std::vector<std::string>& events() { return events_; }
   // The messages delivered to controls: "Amount WM_CHAR wp=0x0037 lp=0x00080001".
@@ -85,6 +89,7 @@ class Scenario {
   int failedChecks_ = 0;
   bool scriptFailed_ = false;
   LPARAM pumpMarker_ = 0;
+  int dispatching_ = 0;  // messages being handled by the run's loops, nested ones included
 };
 
 // The groups of scripting names.

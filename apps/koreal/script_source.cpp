@@ -39,7 +39,7 @@ void ScriptSource::AddDeadline(DWORD due) {
 bool ScriptSource::WantsResume(DWORD now) const {
   if (finished_ || running_ || co_ == nullptr) return false;
   if (afterInput_ && !pending_.empty()) return false;
-  return resumeAt_ <= now;
+  return win16::TimeReached(now, resumeAt_);
 }
 
 bool ScriptSource::Deliver(DWORD now) {
@@ -50,8 +50,8 @@ bool ScriptSource::Deliver(DWORD now) {
                  "(a button or key still held?)\n");
     std::exit(2);
   }
-  auto due =
-      std::find_if(deadlines_.begin(), deadlines_.end(), [now](DWORD d) { return d <= now; });
+  auto due = std::find_if(deadlines_.begin(), deadlines_.end(),
+                          [now](DWORD d) { return win16::TimeReached(now, d); });
   if (due != deadlines_.end()) {
     deadlines_.erase(due);
     PostMessage(0, WM_NULL, 0, 0);
@@ -77,11 +77,11 @@ void ScriptSource::Resume() {
   if (onFinished_) onFinished_(status, co_);
 }
 
-DWORD ScriptSource::NextDue(DWORD now) {
-  DWORD next = pending_.NextDue(now);
-  for (DWORD d : deadlines_) next = std::min(next, std::max(d, now));
+win16::DueTime ScriptSource::NextDue(DWORD now) {
+  win16::DueTime next = pending_.NextDue(now);
+  for (DWORD d : deadlines_) next = win16::EarlierDue(next, win16::NotBefore(d, now));
   if (!finished_ && !running_ && !(afterInput_ && !pending_.empty())) {
-    next = std::min(next, std::max(resumeAt_, now));
+    next = win16::EarlierDue(next, win16::NotBefore(resumeAt_, now));
   }
   return next;
 }

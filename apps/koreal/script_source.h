@@ -27,7 +27,7 @@ class ScriptSource : public win16::InputSource {
   void AddDeadline(DWORD due);
 
   bool Deliver(DWORD now) override;
-  DWORD NextDue(DWORD now) override;
+  win16::DueTime NextDue(DWORD now) override;
 
   // After the script has ended, a loop that still asks for input this often waits for what
   // will never come (a button still held): the run is abandoned.

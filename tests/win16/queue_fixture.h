@@ -27,15 +27,15 @@ class Timeline : public win16::InputSource {
   bool Deliver(DWORD now) override {
     ++asked_;
     bool any = false;
-    while (next_ < events_.size() && events_[next_].at <= now) {
+    while (next_ < events_.size() && win16::TimeReached(now, events_[next_].at)) {
       const Event& e = events_[next_++];
       PostMessage(e.hwnd, e.msg, e.wp, 0);
       any = true;
     }
     return any;
   }
-  DWORD NextDue(DWORD) override {
-    return next_ < events_.size() ? events_[next_].at : win16::kNever;
+  win16::DueTime NextDue(DWORD) override {
+    return next_ < events_.size() ? win16::DueTime{events_[next_].at} : win16::DueTime{};
   }
   int asked() const { return asked_; }
 

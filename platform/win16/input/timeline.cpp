@@ -40,15 +40,15 @@ void TimelineSource::AddKeys(DWORD due, const std::vector<KeyStroke>& strokes) {
 }
 
 bool TimelineSource::Deliver(DWORD now) {
-  if (events_.empty() || events_.front().due > now) return false;
+  if (events_.empty() || !TimeReached(now, events_.front().due)) return false;
   InputEvent e = events_.front();
   if (DeliverInputEvent(e)) events_.pop_front();
   return true;
 }
 
-DWORD TimelineSource::NextDue(DWORD now) {
-  if (events_.empty()) return kNever;
-  return events_.front().due > now ? events_.front().due : now;
+DueTime TimelineSource::NextDue(DWORD now) {
+  if (events_.empty()) return {};
+  return NotBefore(events_.front().due, now);
 }
 
 }  // namespace win16

@@ -30,11 +30,11 @@ DWORD RealNow() {
 void AdvanceTo(DWORD when) {
   ClockState& s = State();
   if (s.mode == ClockMode::Virtual) {
-    if (when > s.virtualNow) s.virtualNow = when;
+    if (TimeBefore(s.virtualNow, when)) s.virtualNow = when;
     return;
   }
   DWORD now = RealNow();
-  if (when > now) std::this_thread::sleep_for(std::chrono::milliseconds(when - now));
+  if (TimeBefore(now, when)) std::this_thread::sleep_for(std::chrono::milliseconds(when - now));
 }
 
 bool Deliver() {
@@ -48,15 +48,14 @@ DWORD Now() {
   return State().mode == ClockMode::Virtual ? State().virtualNow : RealNow();
 }
 
-bool IdleWait(DWORD nextTimerDue) {
+bool IdleWait(DueTime nextTimerDue) {
   if (Deliver()) return true;
   DWORD now = Now();
   InputSource* source = State().source;
-  DWORD next = source != nullptr ? source->NextDue(now) : kNever;
-  if (nextTimerDue < next) next = nextTimerDue;
-  if (next == kNever) return false;
+  DueTime next = EarlierDue(source != nullptr ? source->NextDue(now) : DueTime{}, nextTimerDue);
+  if (!next) return false;
   // A source that claims input is due but delivers none must not stop the clock for good.
-  AdvanceTo(next > now ? next : now + 1);
+  AdvanceTo(TimeBefore(now, *next) ? *next : now + 1);
   return true;
 }
 

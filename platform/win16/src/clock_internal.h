@@ -12,7 +12,7 @@ DWORD Now();
 // A blocking wait found nothing to return. Asks the input source for what is due; when
 // nothing is, moves the clock to the earlier of the source's next input and `nextTimerDue`.
 // False when nothing can ever arrive, so the wait must give up.
-bool IdleWait(DWORD nextTimerDue);
+bool IdleWait(DueTime nextTimerDue);
 
 // A polling look found nothing: asks the input source, and when nothing was delivered lets a
 // millisecond pass. True when the source delivered something.

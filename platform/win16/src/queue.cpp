@@ -151,8 +151,8 @@ void WaitMessage() {
     const win16::Queue& q = win16::State();
     MSG paint;
     if (q.posted.size() != 0 || q.quit || win16::TakePaintMessage(&paint, 0, 0, 0)) return;
-    DWORD nextTimer = win16::NextTimerDue(0, 0, 0);
-    if (nextTimer <= win16::Now()) return;
+    win16::DueTime nextTimer = win16::NextTimerDue(0, 0, 0);
+    if (nextTimer && win16::TimeReached(win16::Now(), *nextTimer)) return;
     if (!win16::IdleWait(nextTimer)) return;
   }
 }

@@ -31,22 +31,22 @@ Timer* Earliest(HWND filter, UINT first, UINT last) {
   Timer* best = nullptr;
   for (Timer& t : Timers()) {
     if (!PassesFilter(t.hwnd, WM_TIMER, filter, first, last)) continue;
-    if (best == nullptr || t.due < best->due) best = &t;
+    if (best == nullptr || TimeBefore(t.due, best->due)) best = &t;
   }
   return best;
 }
 
 }  // namespace
 
-DWORD NextTimerDue(HWND filter, UINT first, UINT last) {
+DueTime NextTimerDue(HWND filter, UINT first, UINT last) {
   const Timer* t = Earliest(filter, first, last);
-  return t == nullptr ? kNever : t->due;
+  return t == nullptr ? DueTime{} : DueTime{t->due};
 }
 
 bool TakeDueTimer(HWND filter, UINT first, UINT last, bool remove, MSG* msg) {
   Timer* t = Earliest(filter, first, last);
   DWORD now = Now();
-  if (t == nullptr || t->due > now) return false;
+  if (t == nullptr || !TimeReached(now, t->due)) return false;
   *msg = MSG{t->hwnd, WM_TIMER, t->id, 0, now, POINT{0, 0}};
   if (remove) t->due = now + t->period;
   return true;

@@ -101,7 +101,7 @@ class WIN16_EXT TimelineSource : public InputSource {
   void Add(const InputEvent& e);  // events keep the order in which they are added
   void AddKeys(DWORD due, const std::vector<KeyStroke>& strokes);
   bool Deliver(DWORD now) override;
-  DWORD NextDue(DWORD now) override;
+  DueTime NextDue(DWORD now) override;
   bool empty() const { return events_.empty(); }
 
  private:
