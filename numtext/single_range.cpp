@@ -13,6 +13,13 @@ bool WithinSingleRange(double v) {
   return std::fabs(v) <= kLargestSingle;
 }
 
+// The single next to a limit on the side away from zero, or the limit itself when it is the
+// largest single or its negative: a program's Single never holds an infinity.
+float BeyondLimit(float limit, float direction) {
+  const float beyond = std::nextafter(limit, direction);
+  return std::isinf(beyond) ? limit : beyond;
+}
+
 }  // namespace
 
 float NearestSingle(double v) {
@@ -30,14 +37,14 @@ float SingleWithinLimits(double v, float maxReal, float minReal) {
       const float f = static_cast<float>(v);
       if (f > maxReal) return f;
     }
-    return std::nextafter(maxReal, inf);
+    return BeyondLimit(maxReal, inf);
   }
   if (v < minReal) {
     if (WithinSingleRange(v)) {
       const float f = static_cast<float>(v);
       if (f < minReal) return f;
     }
-    return std::nextafter(minReal, -inf);
+    return BeyondLimit(minReal, -inf);
   }
   return NearestSingle(v);
 }

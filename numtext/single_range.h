@@ -10,10 +10,11 @@ float NearestSingle(double v);
 
 // The value of a text holding v for a control with the given limits:
 // - above maxReal: the single nearest v when v lies within the finite single range and that
-//   single is still above maxReal; otherwise the next single above maxReal (an infinity only
-//   when maxReal is the largest finite single);
-// - below minReal: likewise, a single below minReal;
+//   single is still above maxReal; otherwise the next single above maxReal, or maxReal itself
+//   when it is the largest finite single, since no finite single lies above it;
+// - below minReal: likewise, a single below minReal, or minReal itself when it is the largest
+//   single's negative;
 // - otherwise: the single nearest v.
 // So a text above MaxReal reads above it, one below MinReal reads below it, and one between them
-// reads as its value.
+// reads as its value; with finite limits the value is never an infinity.
 float SingleWithinLimits(double v, float maxReal, float minReal);

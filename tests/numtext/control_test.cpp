@@ -157,7 +157,11 @@ TEST_F(NumtextControl, ReadsTheValueAsASingle) {
        "-110000000000000000000000000000000000000", kDefaultMax, kDefaultMin, belowDefault},
       {"negative, larger than MaxReal, within MinReal", nullptr, "-500", 100.0f, -1000.0f, -500.0f},
       {"beyond the largest single as MaxReal", nullptr, beyondDouble,
-       std::numeric_limits<float>::max(), kDefaultMin, kInf},
+       std::numeric_limits<float>::max(), kDefaultMin, std::numeric_limits<float>::max()},
+      {"39 nines above the largest single as MaxReal", nullptr, std::string(39, '9'),
+       std::numeric_limits<float>::max(), kDefaultMin, std::numeric_limits<float>::max()},
+      {"39 nines below its negative as MinReal", nullptr, "-" + std::string(39, '9'), kDefaultMax,
+       -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()},
   };
   for (const ParseCase& c : cases) {
     WriteIntl(c.intl);

@@ -155,11 +155,10 @@ TEST(NumtextDisplayFormat, NumberBeyondDoubleRangeShowsAsTheLargestDouble) {
   EXPECT_EQ(Format(shown, widestMoney), shown);
 
   // 1.797693134862316E+308 lies past the largest double, so it reads as an infinity, and as a
-  // single beyond the limits however wide they are.
+  // single beyond the limits, or at the widest ones, as the lowest single itself.
   const float largest = std::numeric_limits<float>::max();
-  const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(Read(shown), -std::numeric_limits<double>::infinity());
-  EXPECT_EQ(SingleWithinLimits(Read(shown), largest, -largest), -inf);
+  EXPECT_EQ(SingleWithinLimits(Read(shown), largest, -largest), -largest);
   EXPECT_GT(SingleWithinLimits(Read(Format(huge, Decimal(2))), 3.3e38f, -1.1e38f), 3.3e38f);
 }
 

@@ -50,7 +50,11 @@ TEST(NumtextSingle, TextsBeyondALimitReadBeyondIt) {
       {"far above the default limit", 3.39e38, kDefaultMax, kDefaultMin, 3.39e38f},
       {"beyond the single range", 1e39, kDefaultMax, kDefaultMin, justAboveDefault},
       {"infinity", inf, kDefaultMax, kDefaultMin, justAboveDefault},
-      {"beyond the largest single as limit", 1e39, kFltMax, kDefaultMin, kInf},
+      // No single lies beyond the largest one: such a text reads as the limit itself.
+      {"beyond the largest single as limit", 1e39, kFltMax, kDefaultMin, kFltMax},
+      {"infinity with the largest single as limit", inf, kFltMax, kDefaultMin, kFltMax},
+      {"just above the largest single as limit", static_cast<double>(kFltMax) + 0x1p100, kFltMax,
+       kDefaultMin, kFltMax},
       {"negative beyond a symmetric max is within min", -2e38, 3e38f, -3e38f, -2e38f},
       {"negative beyond MaxReal in size, yet above MinReal", -500.0, 100.0f, -1000.0f, -500.0f},
       {"negative between the limits", -1.05e38, kDefaultMax, kDefaultMin, -1.05e38f},
@@ -58,15 +62,18 @@ TEST(NumtextSingle, TextsBeyondALimitReadBeyondIt) {
        std::nextafter(kDefaultMin, -kInf)},
       {"negative infinity", -inf, kDefaultMax, kDefaultMin, std::nextafter(kDefaultMin, -kInf)},
       {"below -2^24 by one", -16777217.0, twoTo24, -twoTo24, -16777218.0f},
-      {"below the lowest single as limit", -1e39, kDefaultMax, -kFltMax, -kInf},
+      {"below the lowest single as limit", -1e39, kDefaultMax, -kFltMax, -kFltMax},
+      {"negative infinity with the lowest single as limit", -inf, kDefaultMax, -kFltMax, -kFltMax},
   };
   for (const auto& c : cases) {
     const float value = SingleWithinLimits(c.v, c.maxReal, c.minReal);
     EXPECT_EQ(value, c.expected) << c.label;
-    if (c.v > c.maxReal) {
+    EXPECT_FALSE(std::isinf(value)) << c.label;
+    // Beyond a limit reads beyond it, except past the largest single, where it reads as it.
+    if (c.v > c.maxReal && c.maxReal != kFltMax) {
       EXPECT_GT(value, c.maxReal) << c.label;
     }
-    if (c.v < c.minReal) {
+    if (c.v < c.minReal && c.minReal != -kFltMax) {
       EXPECT_LT(value, c.minReal) << c.label;
     }
   }
