@@ -1,9 +1,24 @@
 #include "numtext/decimal_char_index.h"
 
 #include "control/realinputdata.h"
+#include "numtext/number_text.h"
 
 SHORT FindDecimalChar(const char* text, char decimal) {
   SHORT i = 0;
   while (static_cast<size_t>(i) < kTextCapacity && text[i] != '\0' && text[i] != decimal) ++i;
   return i;
+}
+
+SHORT FindAmountDecimal(const char* text, char decimal, const char* symbol) {
+  size_t i = 0;
+  while (i < kTextCapacity && text[i] != '\0') {
+    const size_t skip = DecimalSymbolAt(text, i, decimal, symbol);
+    if (skip > 0) {
+      i += skip;
+      continue;
+    }
+    if (text[i] == decimal) break;
+    ++i;
+  }
+  return static_cast<SHORT>(i);
 }

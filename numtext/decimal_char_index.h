@@ -6,3 +6,8 @@
 
 // The index of the first decimal character in text, or its length when it holds none.
 SHORT FindDecimalChar(const char* text, char decimal);
+
+// The index of the amount's decimal character in a display text, or its length when it holds
+// none: the first decimal character that is not part of a currency symbol holding it ("Fr."
+// with "." as the decimal character, passed over as the number's reading passes over it).
+SHORT FindAmountDecimal(const char* text, char decimal, const char* symbol);

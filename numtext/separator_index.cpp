@@ -5,5 +5,7 @@
 
 SHORT SeparatorIndex(HCTL hctl, LPCSTR text) {
   ControlRecord(hctl);
-  return FindDecimalChar(text, ReadDecimalChar());
+  char symbol[kLocaleStringSize];
+  ReadCurrencySymbol(symbol);
+  return FindAmountDecimal(text, ReadDecimalChar(), symbol);
 }

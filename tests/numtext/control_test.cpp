@@ -65,10 +65,13 @@ TEST_F(NumtextControl, FormatsTheTextAndPlacesTheCaret) {
        20},
       {"an empty sThousand keeps every digit", "sThousand=\n", 0, 2, -1, "1234567", 0, "1234567.00",
        7},
+      // The caret goes before the amount's decimal character, not the symbol's.
       {"a symbol holding the decimal character", "sCurrency=kr.\n", -1, 2, 0, "1.5", 0, "kr.1.50",
-       2},
+       4},
       {"a money text whose symbol holds the decimal character stays put", "sCurrency=kr.\n", -1, 2,
-       0, "kr.1.50", 0, "kr.1.50", 2},
+       0, "kr.1.50", 0, "kr.1.50", 4},
+      {"with the symbol holding the decimal character after the amount",
+       "sCurrency=Fr.\niNegCurr=5\n", -1, 2, 0, "-1.5", 1, "-1.50Fr.", 1},
       {"a money text keeps its amount when the style changes to decimal", "sCurrency=kr.\n", 0, 2,
        0, "kr.1.50", 0, "1.50", 1},
       {"the caret arithmetic wraps in 16 bits", nullptr, 0, 2, 0, "5", -32768, "5.00", 0},
@@ -191,6 +194,27 @@ TEST_F(NumtextControl, ATextReadsWithoutItsCurrencySymbol) {
   }
 }
 
+// A symbol that does not hold the decimal character is no whole to pass over: its letters are
+// dropped one by one, and a digit in it stays a digit of the text.
+TEST_F(NumtextControl, ASymbolHoldingADigitLeavesTheAmountsDigits) {
+  WriteIntl("sCurrency=R1\n");
+  const struct {
+    SHORT money;
+    const char* text;
+    float expected;
+  } cases[] = {
+      {0, "R15", 15.0f},
+      {-1, "R15", 15.0f},
+      {-1, "15", 15.0f},
+      {0, "R12.50", 12.5f},
+  };
+  for (const auto& c : cases) {
+    Rec().MoneyFormat = c.money;
+    MoveRecords();
+    EXPECT_EQ(ParseDisplayText(hctl_, c.text), c.expected) << c.text;
+  }
+}
+
 TEST_F(NumtextControl, ALoneMinusReadsAsNegativeZero) {
   const float v = ParseDisplayText(hctl_, "-");
   EXPECT_EQ(v, 0.0f);
@@ -208,7 +232,10 @@ TEST_F(NumtextControl, SeparatorIndexInTheControlsLocale) {
       {nullptr, "", 0},
       {nullptr, "$.50", 1},
       {"sDecimal=,\n", "1.234,5", 5},
-      {"sCurrency=kr.\n", "kr.1.50", 2},  // the symbol's point, standing first, is found
+      // The symbol's point is passed over: the caret is measured from the amount's.
+      {"sCurrency=kr.\n", "kr.1.50", 4},
+      {"sCurrency=Fr.\niNegCurr=4\n", "(1.50Fr.)", 2},
+      {"sCurrency=R1\n", "R1.50", 2},
   };
   for (const auto& c : cases) {
     WriteIntl(c.intl);

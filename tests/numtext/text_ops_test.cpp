@@ -47,14 +47,19 @@ TEST(NumtextStrip, KeepsDigitsAndDecimalCharactersAsPoints) {
       {"-$ 7", '.', "$", "7"},
       {"", '.', "", ""},
       {"DM5", '.', "DM", "5"},
-      {"kr.1,50", ',', "kr.", "1.50"},
-      // A longer symbol goes whole, its decimal character with it, wherever it stands.
+      {"kr.1,50", ',', "kr.", "1.50"},  // the symbol's point is no decimal character here
+      // A symbol holding the decimal character goes whole, wherever it stands.
       {"Fr.1.50", '.', "Fr.", "1.50"},
       {"(Fr. 1,234.50)", '.', "Fr.", "1234.50"},
       {"-1.50 Fr.", '.', "Fr.", "1.50"},
       {"Fr.1.50", '.', "", ".1.50"},    // no symbol to skip
       {"F.1.50", '.', "Fr.", ".1.50"},  // only the whole symbol
       {"$.50", '.', "$", ".50"},
+      // Any other symbol loses its characters one by one: its digits stay the amount's.
+      {"R15", '.', "R1", "15"},
+      {"R12.50", '.', "R1", "12.50"},
+      {"1.50 EUR", '.', "EUR", "1.50"},
+      {"kr,1,50", ',', "kr,", "1.50"},
   };
   for (const auto& c : cases) {
     char out[kTextBufferSize];
@@ -69,8 +74,34 @@ TEST(NumtextStrip, ReadsNoFurtherThanATextHolds) {
   std::fill(std::begin(unterminated), std::end(unterminated), '7');
   char out[kTextBufferSize];
   EXPECT_EQ(StripToDigits(unterminated, '.', "", out), static_cast<int>(kTextCapacity));
-  // 1024 = 3 * 341 + 1: the last digit is no whole symbol, and nothing past it is looked at.
-  EXPECT_EQ(StripToDigits(unterminated, '.', "777", out), 1);
+  // "7.7" over and over: 1024 = 3 * 341 + 1, so the last digit is no whole symbol, and
+  // nothing past it is looked at.
+  for (size_t i = 0; i < std::size(unterminated); ++i) unterminated[i] = i % 3 == 1 ? '.' : '7';
+  EXPECT_EQ(StripToDigits(unterminated, '.', "7.7", out), 1);
+  EXPECT_STREQ(out, "7");
+}
+
+TEST(NumtextStrip, OnlyASymbolHoldingTheDecimalCharacterIsPassedOverWhole) {
+  const struct {
+    const char* text;
+    size_t at;
+    char decimal;
+    const char* symbol;
+    size_t length;
+    bool inside;
+  } cases[] = {
+      {"Fr.1.50", 0, '.', "Fr.", 3, true},   {"Fr.1.50", 2, '.', "Fr.", 0, true},
+      {"Fr.1.50", 3, '.', "Fr.", 0, false},  {"Fr.1.50", 4, '.', "Fr.", 0, false},
+      {"1.50 Fr.", 5, '.', "Fr.", 3, true},  {"1.50 Fr.", 7, '.', "Fr.", 0, true},
+      {"R15", 0, '.', "R1", 0, false},       {"DM5", 0, '.', "DM", 0, false},
+      {"kr.1,50", 0, ',', "kr.", 0, false},  {"..5", 0, '.', ".", 0, false},
+      {"Fr.1.50", 0, '\0', "Fr.", 0, false}, {"", 0, '.', "Fr.", 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecimalSymbolAt(c.text, c.at, c.decimal, c.symbol), c.length) << c.text << c.at;
+    EXPECT_EQ(InsideDecimalSymbol(c.text, c.at, c.decimal, c.symbol), c.inside)
+        << c.text << " at " << c.at;
+  }
 }
 
 TEST(NumtextSeparatorIndex, FirstDecimalCharacterOrLength) {
@@ -84,6 +115,32 @@ TEST(NumtextSeparatorIndex, FirstDecimalCharacterOrLength) {
       {"12", '\0', 2},
   };
   for (const auto& c : cases) EXPECT_EQ(FindDecimalChar(c.text, c.decimal), c.expected) << c.text;
+}
+
+TEST(NumtextSeparatorIndex, TheAmountsDecimalCharacterPastASymbolHoldingIt) {
+  const struct {
+    const char* text;
+    char decimal;
+    const char* symbol;
+    int expected;
+  } cases[] = {
+      {"Fr.1.50", '.', "Fr.", 4},  {"(Fr. 1,234.50)", '.', "Fr.", 10},
+      {"1.50 Fr.", '.', "Fr.", 1}, {"Fr.1,234", '.', "Fr.", 8},
+      {"Fr.", '.', "Fr.", 3},      {"kr.1.50", '.', "kr.", 4},
+      {"kr.1,50", ',', "kr.", 4},  {"$.50", '.', "$", 1},
+      {"1,234.00", '.', "$", 5},   {"R1.50", '.', "R1", 2},
+      {"F.1.50", '.', "Fr.", 1},   {"Fr.1.50", '.', "", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindAmountDecimal(c.text, c.decimal, c.symbol), c.expected) << c.text;
+  }
+}
+
+TEST(NumtextSeparatorIndex, LooksNoFurtherThanATextHolds) {
+  char unterminated[kTextBufferSize + 16];
+  std::fill(std::begin(unterminated), std::end(unterminated), '7');
+  unterminated[kTextCapacity] = '.';
+  EXPECT_EQ(FindAmountDecimal(unterminated, '.', "Fr."), static_cast<int>(kTextCapacity));
 }
 
 TEST(NumtextGrouping, GroupsIntegerDigitsFromTheDecimalCharacter) {
