@@ -15,6 +15,7 @@ void ResetInputForTest() {
 void ForgetInputWindow(HWND hwnd) {
   InputState& s = Input();
   if (s.focus == hwnd) s.focus = 0;
+  if (s.told == hwnd) s.told = 0;
   if (s.capture == hwnd) s.capture = 0;
   if (s.lastPress.hwnd == hwnd) s.lastPress = PressRecord{};
 }

@@ -14,7 +14,9 @@ struct PressRecord {
 };
 
 struct InputState {
-  HWND focus = 0;
+  HWND focus = 0;   // what GetFocus gives
+  HWND told = 0;    // the window last told it gained the focus and not yet that it lost it
+  HWND losing = 0;  // the window being told that it lost the focus, while it is
   HWND capture = 0;
   POINT mouse{0, 0};  // where the mouse is, in screen coordinates
   PressRecord lastPress;

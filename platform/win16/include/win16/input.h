@@ -11,8 +11,11 @@
 
 // --- Focus -----------------------------------------------------------------------------------
 // Sends WM_KILLFOCUS to the window that had the focus, then WM_SETFOCUS to the new one, unless
-// the first message moved the focus elsewhere. A window that does not exist or is disabled
-// does not take the focus: the call changes nothing and gives 0. Otherwise the previous
+// the first message moved the focus elsewhere; GetFocus gives the new window from the start.
+// A change made while either message is handled (a window taking the focus back while it
+// hears of its loss) tells only what is still untold: no window hears of a loss without the
+// gain before it, nor of two gains without a loss between. A window that does not exist or is
+// disabled does not take the focus: the call changes nothing and gives 0. Otherwise the previous
 // focus window.
 WIN16_API HWND SetFocus(HWND hwnd);
 WIN16_API HWND GetFocus();
