@@ -109,14 +109,13 @@ void MeasureText(HDC hdc, TextBlock& block) {
 Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight) {
   Layout l{};
   l.client = client;
-  const SHORT border = BorderWidth(data);
+  const SHORT border = DisplayBorderWidth(data);
   const RECT inner{
       static_cast<SHORT>(client.left + border), static_cast<SHORT>(client.top + border),
       static_cast<SHORT>(client.right - border), static_cast<SHORT>(client.bottom - border)};
   l.field = inner;
   PlaceSpinButtons(data, inner, l);
-  const int inset =
-      BevelWidth(data.BevelStyle, data.BevelSize) + std::max<int>(SHORT{data.Indent}, 0);
+  const int inset = BevelWidth(data.BevelStyle, data.BevelSize) + DisplayIndent(data);
   l.textArea = InsetRect(l.field, inset);
   l.lineHeight = lineHeight;
   l.textX = PlaceText(data, block, l.textArea);

@@ -3,6 +3,7 @@
 // what CharPositions say and what a click finds always agree.
 #pragma once
 
+#include "control/display_runtime.h"
 #include "control/realinputdata.h"
 #include "win16/gdi.h"
 
@@ -22,11 +23,6 @@ struct Layout {
   SHORT textY;  // client y of the text's cell top
   SHORT lineHeight;
 };
-
-// 1 with a border, else 0: the frame's width inside the client area.
-inline SHORT BorderWidth(const RealInputData& data) {
-  return data.BorderStyle != 0 ? 1 : 0;
-}
 
 // The width a bevel of this style and size takes from each side of the field.
 SHORT BevelWidth(SHORT bevelStyle, SHORT bevelSize);

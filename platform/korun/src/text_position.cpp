@@ -47,5 +47,7 @@ KORUN_API LONG TXTWHICHCHAR(HCTL hctl, SHORT x) {
 KORUN_API void KOADJUSTDISPLAYRECT(FARPTR lpRect, SHORT bevelStyle, SHORT bevelSize, SHORT inset) {
   auto* rect = static_cast<RECT*>(MapSL(lpRect));
   if (rect == nullptr) return;
-  *rect = korun::InsetRect(*rect, korun::BevelWidth(bevelStyle, bevelSize) + inset);
+  // An inset below 0 would widen the rectangle past the control; DisplayInset gives none.
+  *rect =
+      korun::InsetRect(*rect, korun::BevelWidth(bevelStyle, bevelSize) + std::max<int>(inset, 0));
 }

@@ -2,6 +2,7 @@
 // whatever the alignment and scroll; the spin buttons lie where Spin says; the text area is
 // the rectangle the fit test computes.
 #include <string>
+#include <utility>
 
 #include "control_fixture.h"
 
@@ -9,7 +10,35 @@ namespace {
 
 using korun_test::ControlTest;
 
-class KorunLayout : public ControlTest {};
+class KorunLayout : public ControlTest {
+ protected:
+  // The drawing's text area, found where the caret stands at its edges: the first boundary
+  // of a left-aligned text at the left, the last of a right-aligned one at the right, a caret
+  // above a top-aligned line ending at the top, one below a bottom-aligned line starting at
+  // the bottom.
+  RECT DrawnTextArea(HCTL hctl) {
+    SetText(hctl, "1");
+    CreateCaret(Hwnd(hctl), 0, 1, 4);
+    RealInputData* r = Rec(hctl);
+    r->AutoHScroll = 0;
+    r->Alignment = 0;
+    r->VAlignment = 0;
+    r->CaretVAlign = 2;
+    r->SelStart = 0;
+    Draw(hctl);
+    const win16::CaretState topLeft = win16::GetCaretState();
+    r = Rec(hctl);
+    r->Alignment = 1;
+    r->VAlignment = 1;
+    r->CaretVAlign = 1;
+    r->SelStart = 1;
+    Draw(hctl);
+    const win16::CaretState bottomRight = win16::GetCaretState();
+    DestroyCaret();
+    return RECT{topLeft.x, static_cast<SHORT>(topLeft.y + topLeft.height), bottomRight.x,
+                bottomRight.y};
+  }
+};
 
 struct AlignCase {
   const char* name;
@@ -153,7 +182,7 @@ TEST_F(KorunLayout, SpinButtonsLieAtTheNamedEdgeInsideTheClientArea) {
 TEST_F(KorunLayout, AnyBevelAndIndentLeaveTheTextAreaInsideTheControl) {
   const struct {
     SHORT bevelSize, indent;
-  } cases[] = {{20000, 20000}, {32767, 32766}, {60, 0}, {0, 200}};
+  } cases[] = {{20000, 20000}, {32767, 32766}, {60, 0}, {0, 200}, {0, 32767}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "bevel " << c.bevelSize << ", indent " << c.indent);
     const HCTL hctl = Add("Deep", 100, 24);
@@ -175,7 +204,7 @@ TEST_F(KorunLayout, AnyBevelAndIndentLeaveTheTextAreaInsideTheControl) {
     GetWindowRect(hwnd, &rect);
     const RECT window = rect;
     const FARPTR far = MapLS(&rect);
-    KOADJUSTDISPLAYRECT(far, 0, c.bevelSize, static_cast<SHORT>(1 + c.indent));
+    KOADJUSTDISPLAYRECT(far, 0, c.bevelSize, DisplayInset(*Rec(hctl)));
     UnMapLS(far);
     EXPECT_LE(rect.right - rect.left, 0) << "nothing fits";
     EXPECT_GE(rect.left, window.left);
@@ -186,6 +215,58 @@ TEST_F(KorunLayout, AnyBevelAndIndentLeaveTheTextAreaInsideTheControl) {
     EXPECT_GE(at, 0);
     EXPECT_LE(at, 7);
     host_->DestroyControl(hctl);
+  }
+}
+
+// The fit test of character entry asks KOADJUSTDISPLAYRECT for the text area with the inset
+// of the border and the indent; the drawing lays out the same area, a negative Indent counting
+// as 0 in both, so the border is never given to the text.
+TEST_F(KorunLayout, TheFitTestsRectangleIsTheTextAreaTheDrawingUsesWhateverTheIndent) {
+  const struct {
+    SHORT border, bevelStyle, bevelSize, indent;
+  } cases[] = {
+      {1, 0, 0, -5}, {1, 0, 0, 0}, {1, 0, 0, 3}, {1, 1, 2, -5}, {1, 2, 3, 0},  {1, 4, 1, 3},
+      {0, 0, 0, -5}, {0, 0, 0, 0}, {0, 3, 2, 3}, {0, 1, 1, -1}, {2, 2, 2, -5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "border " << c.border << ", bevel " << c.bevelStyle << "/"
+                                    << c.bevelSize << ", indent " << c.indent);
+    const HCTL hctl = Add("Inset", 100, 40);
+    RealInputData* r = Rec(hctl);
+    r->BorderStyle = c.border;
+    r->BevelStyle = c.bevelStyle;
+    r->BevelSize = c.bevelSize;
+    r->Indent = c.indent;
+    const RECT drawn = DrawnTextArea(hctl);
+    RECT rect;
+    GetClientRect(Hwnd(hctl), &rect);
+    const FARPTR far = MapLS(&rect);
+    KOADJUSTDISPLAYRECT(far, c.bevelStyle, c.bevelSize, DisplayInset(*Rec(hctl)));
+    UnMapLS(far);
+    const int frame = (c.border != 0 ? 1 : 0) + c.bevelSize + (c.indent > 0 ? c.indent : 0);
+    const RECT expected{static_cast<SHORT>(frame), static_cast<SHORT>(frame),
+                        static_cast<SHORT>(100 - frame), static_cast<SHORT>(40 - frame)};
+    for (const auto& [what, area] : {std::pair{"drawn", drawn}, std::pair{"fit test", rect}}) {
+      EXPECT_EQ(area.left, expected.left) << what;
+      EXPECT_EQ(area.top, expected.top) << what;
+      EXPECT_EQ(area.right, expected.right) << what;
+      EXPECT_EQ(area.bottom, expected.bottom) << what;
+    }
+    host_->DestroyControl(hctl);
+  }
+}
+
+// A negative inset never makes the rectangle larger than the one given.
+TEST_F(KorunLayout, ANegativeInsetLeavesTheRectangleAsItIs) {
+  for (SHORT inset : {SHORT{-1}, SHORT{-5}, SHORT{-32768}}) {
+    RECT rect{10, 20, 110, 44};
+    const FARPTR far = MapLS(&rect);
+    KOADJUSTDISPLAYRECT(far, 0, 2, inset);
+    UnMapLS(far);
+    EXPECT_EQ(rect.left, 12) << inset;
+    EXPECT_EQ(rect.top, 22) << inset;
+    EXPECT_EQ(rect.right, 108) << inset;
+    EXPECT_EQ(rect.bottom, 42) << inset;
   }
 }
 
@@ -215,7 +296,8 @@ TEST_F(KorunLayout, TheTextPositionUpdateKeepsTheSpinGeometryCurrent) {
 TEST_F(KorunLayout, TheFitTestsWidthIsTheWidthTheTextIsDrawnIn) {
   const struct {
     SHORT border, bevelStyle, bevelSize, indent, spin;
-  } cases[] = {{1, 0, 0, 0, 0}, {1, 2, 3, 2, 2}, {0, 1, 2, 4, 1}, {2, 4, 1, 0, 2}};
+  } cases[] = {{1, 0, 0, 0, 0}, {1, 2, 3, 2, 2},  {0, 1, 2, 4, 1},
+               {2, 4, 1, 0, 2}, {1, 0, 0, -5, 2}, {1, 1, 2, -1, 0}};
   for (const auto& c : cases) {
     const HCTL hctl = Add("Fit", 110, 26);
     const HWND hwnd = Hwnd(hctl);
@@ -229,9 +311,8 @@ TEST_F(KorunLayout, TheFitTestsWidthIsTheWidthTheTextIsDrawnIn) {
     Draw(hctl);  // SpinWidth is the runtime's to give
     RECT rect;
     GetWindowRect(hwnd, &rect);
-    const SHORT inset = static_cast<SHORT>((c.border != 0 ? 1 : 0) + c.indent);
     const FARPTR far = MapLS(&rect);
-    KOADJUSTDISPLAYRECT(far, c.bevelStyle, c.bevelSize, inset);
+    KOADJUSTDISPLAYRECT(far, c.bevelStyle, c.bevelSize, DisplayInset(*Rec(hctl)));
     UnMapLS(far);
     const int available = rect.right - rect.left - Rec(hctl)->SpinWidth;
     // Widen a run of ones until it just fills the available width.
