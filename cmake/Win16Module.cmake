@@ -16,8 +16,14 @@ function(win16_module target)
     string(APPEND body "    ${sym};\n")
   endforeach()
   string(APPEND body "  local: *;\n};\n")
-  file(WRITE "${map}" "${body}")
-  target_link_options(${target} PRIVATE "-Wl,--version-script=${map}" "-Wl,--no-undefined")
+  # Written only when it changes, so that configuring again does not relink every module.
+  file(CONFIGURE OUTPUT "${map}" CONTENT "${body}" @ONLY)
+  target_link_options(${target} PRIVATE "-Wl,--version-script=${map}")
+  # Every symbol a module imports must be found at link time, except in the fuzz tree, where
+  # the sanitizer runtimes and the coverage counters live in the fuzzer program that loads it.
+  if(NOT KOREAL_FUZZ)
+    target_link_options(${target} PRIVATE "-Wl,--no-undefined")
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${map}")
   target_link_libraries(${target} PRIVATE ${M_LIBS})
 endfunction()
