@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control/exports.h"
+#include "edit/edit_handlers.h"
 #include "frame/frame_handlers.h"
 #include "props/property_messages.h"
 #include "props/text_messages.h"
@@ -72,12 +73,16 @@ std::optional<LONG> DispatchPhase1(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, 
 }
 
 // The keyboard and mouse handlers run here, after the host's events; a typed character has
-// been through KeyPress by now and always answers 0.
-LONG DispatchPhase2(USHORT msg, LONG defaultResult) {
-  // No keyboard or mouse handler of the control's own yet: their messages keep the default
-  // result, and a character has nothing more to do than KeyPress.
-  if (msg == WM_CHAR) return 0;
-  return defaultResult;
+// been through KeyPress by now and always answers 0. WM_KEYUP keeps the default result.
+LONG DispatchPhase2(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG /*lp*/, LONG defaultResult) {
+  switch (msg) {
+    case WM_KEYDOWN:
+      return OnKeyDown(hctl, hwnd, wp, defaultResult);
+    case WM_CHAR:
+      return OnChar(hctl, hwnd, wp);
+    default:
+      return defaultResult;
+  }
 }
 
 }  // namespace
@@ -101,5 +106,5 @@ LONG GTXTCTLPROC(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG lp) {
   }
   // The program's event code may have destroyed the control.
   if (!IsWindow(hwnd)) return defaultResult;
-  return DispatchPhase2(msg, defaultResult);
+  return DispatchPhase2(hctl, hwnd, msg, wp, lp, defaultResult);
 }

@@ -328,17 +328,21 @@ enum class KeyHandler { Leave, Change, KeepsTyping };
 struct KeyPressCase {
   KeyHandler handler;
   std::vector<std::string> events;
+  const char* text;
 };
 
-// The character handler is not there yet: a character ends with KeyPress, whatever the program
-// made of it, and the text stays as it was.
+// KeyPress comes once, before the character is entered, and the character handler enters the
+// character as the program left it: the caret stands before the decimal character, so the
+// digit grows the integer part.
 TEST_F(ControlProcServices, KeyPressSeesTheTypedCharacterOnce) {
   Load();
   const KeyPressCase cases[] = {
-      {KeyHandler::Leave, {"Amount_KeyPress KeyAscii=55"}},
-      {KeyHandler::Change, {"Amount_KeyPress KeyAscii=55"}},
+      {KeyHandler::Leave, {"Amount_KeyPress KeyAscii=55", "Amount_Change"}, "17.00"},
+      {KeyHandler::Change, {"Amount_KeyPress KeyAscii=55", "Amount_Change"}, "19.00"},
       // Program code that assigns the text in the middle of the keystroke.
-      {KeyHandler::KeepsTyping, {"Amount_KeyPress KeyAscii=55", "Amount_Change"}},
+      {KeyHandler::KeepsTyping,
+       {"Amount_KeyPress KeyAscii=55", "Amount_Change", "Amount_Change"},
+       "27.00"},
   };
   for (const KeyPressCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.handler));
@@ -352,7 +356,7 @@ TEST_F(ControlProcServices, KeyPressSeesTheTypedCharacterOnce) {
     events_.clear();
     EXPECT_EQ(host_->Send(amount, WM_CHAR, '7', 0), 0);
     EXPECT_EVENTS(events_, c.events);
-    EXPECT_EQ(Text(amount), c.handler == KeyHandler::KeepsTyping ? "2.00" : "1.00");
+    EXPECT_EQ(Text(amount), c.text);
     host_->DestroyControl(amount);
   }
 }

@@ -1,0 +1,564 @@
+// Typed characters: digits that overwrite or grow the integer part, the decimal key, the sign
+// keys, the beep of a refused digit and AutoTerminate, in decimal and money style and under
+// other locales.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "typing_fixture.h"
+
+namespace edit_test {
+namespace {
+
+struct CharCase {
+  const char* label;
+  const char* text;  // assigned to Text, so shown formatted
+  LONG selStart;
+  LONG selLength;
+  const char* keys;
+  const char* expectedText;
+  LONG expectedStart;
+  std::vector<std::string> events;  // the control's own, in order
+  int beeps;
+};
+
+constexpr const char* kChange = "Amount_Change";
+constexpr const char* kAutoTerminate = "Amount_AutoTerminate";
+
+class CharacterEntry : public TypingTest {
+ protected:
+  void Run(HCTL amount, const std::vector<CharCase>& cases) {
+    for (const CharCase& c : cases) {
+      SCOPED_TRACE(c.label);
+      ASSERT_EQ(host_->SetProperty(amount, "Text", std::string(c.text)), 0);
+      PutSelection(amount, c.selStart, c.selLength);
+      events_.clear();
+      const int beeps = win16::BeepCount();
+      Type(c.keys);
+      EXPECT_EQ(Text(amount), c.expectedText);
+      EXPECT_EQ(SelStart(amount), c.expectedStart);
+      EXPECT_EQ(SelLength(amount), 0);
+      EXPECT_EVENTS(ControlEvents(), c.events);
+      EXPECT_EQ(win16::BeepCount() - beeps, c.beeps);
+    }
+  }
+};
+
+TEST_F(CharacterEntry, DigitsOverwriteInPlaceAndGrowTheIntegerPartBeforeTheDecimalCharacter) {
+  const HCTL amount = AddFocused({{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{2}}});
+  Run(amount,
+      {
+          // The worked example on 1,234.56.
+          {"on the first digit: the caret moves on over the thousands character",
+           "1234.56",
+           0,
+           0,
+           "9",
+           "9,234.56",
+           2,
+           {kChange},
+           0},
+          {"on the last integer digit: the caret stays before the decimal character",
+           "1234.56",
+           4,
+           0,
+           "8",
+           "1,238.56",
+           5,
+           {kChange},
+           0},
+          {"before the decimal character: inserted and regrouped",
+           "1234.56",
+           5,
+           0,
+           "7",
+           "12,347.56",
+           6,
+           {kChange},
+           0},
+          {"on the last digit: the entry is complete",
+           "1234.56",
+           7,
+           0,
+           "1",
+           "1,234.51",
+           8,
+           {kAutoTerminate, kChange},
+           0},
+          {"at the end: refused with a beep", "1234.56", 8, 0, "3", "1,234.56", 8, {}, 1},
+          {"over the whole text", "1234.56", 0, 8, "5", "5.00", 1, {kChange}, 0},
+          {"over a selection made leftwards", "1234.56", 8, -8, "5", "5.00", 1, {kChange}, 0},
+          {"over a selection holding the decimal character",
+           "1234.56",
+           4,
+           3,
+           "6",
+           "12,366.00",
+           6,
+           {kChange},
+           0},
+          {"over a selection keeping the decimal character",
+           "1234.56",
+           0,
+           1,
+           "9",
+           "9,234.56",
+           1,
+           {kChange},
+           0},
+          {"a digit equal to the one it overwrites changes nothing",
+           "1234.56",
+           0,
+           0,
+           "1",
+           "1,234.56",
+           2,
+           {},
+           0},
+          {"two digits into the decimals",
+           "1234.56",
+           6,
+           0,
+           "78",
+           "1,234.78",
+           8,
+           {kChange, kAutoTerminate, kChange},
+           0},
+          // A leading zero never survives.
+          {"on the zero of 0.00", "0", 0, 0, "5", "5.00", 1, {kChange}, 0},
+          {"then a second digit grows the integer part",
+           "0",
+           0,
+           0,
+           "53",
+           "53.00",
+           2,
+           {kChange, kChange},
+           0},
+          {"before the decimal character of 0.00", "0", 1, 0, "7", "7.00", 1, {kChange}, 0},
+          {"a zero before the decimal character of 0.00", "0", 1, 0, "0", "0.00", 1, {}, 0},
+          {"on the thousands character: refused", "1234.56", 1, 0, "5", "1,234.56", 1, {}, 1},
+          {"on the minus sign: refused", "-1234.56", 0, 0, "5", "-1,234.56", 0, {}, 1},
+      });
+}
+
+TEST_F(CharacterEntry, OtherCharactersAreIgnoredWithoutASound) {
+  const HCTL amount = AddFocused({{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{2}}});
+  Run(amount, {
+                  {"letters", "1234.56", 3, 0, "abcXYZ", "1,234.56", 3, {}, 0},
+                  {"space, Enter and Escape", "1234.56", 3, 0, " ~{ESC}", "1,234.56", 3, {}, 0},
+                  {"parentheses, thousands character, currency symbol",
+                   "1234.56",
+                   3,
+                   0,
+                   "{(}{)},$",
+                   "1,234.56",
+                   3,
+                   {},
+                   0},
+                  {"Backspace's own character", "1234.56", 2, 0, "{BS}", "1,234.56", 1, {}, 0},
+              });
+}
+
+TEST_F(CharacterEntry, TheDecimalKeyJumpsIntoTheDecimalsInDecimalEntryStyleOnly) {
+  const HCTL amount = AddFocused({{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{2}}});
+  Run(amount, {
+                  {"from the start", "1234.56", 0, 0, ".", "1,234.56", 6, {}, 0},
+                  {"from the end", "1234.56", 8, 0, ".", "1,234.56", 6, {}, 0},
+                  {"with a selection, which goes", "1234.56", 0, 3, ".", "1,234.56", 6, {}, 0},
+                  {"then a digit overwrites the first decimal",
+                   "1234.56",
+                   0,
+                   0,
+                   ".9",
+                   "1,234.96",
+                   7,
+                   {kChange},
+                   0},
+              });
+  ASSERT_EQ(host_->SetProperty(amount, "EntryStyle", int64_t{1}), 0);
+  Run(amount,
+      {
+          {"Money entry style: nothing happens", "1234.56", 0, 0, ".", "1,234.56", 0, {}, 0},
+      });
+}
+
+TEST_F(CharacterEntry, WithoutDecimalsTheEndIsTheSeparatorIndex) {
+  const HCTL amount = AddFocused({{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{0}}});
+  Run(amount, {
+                  {"a digit at the end is inserted", "1234", 5, 0, "5", "12,345", 6, {kChange}, 0},
+                  {"overwriting the last digit completes the entry",
+                   "1234",
+                   4,
+                   0,
+                   "9",
+                   "1,239",
+                   5,
+                   {kAutoTerminate, kChange},
+                   0},
+                  {"the decimal key goes to the end", "1234", 0, 0, ".", "1,234", 5, {}, 0},
+              });
+}
+
+TEST_F(CharacterEntry, MinusTogglesAndPlusClearsTheSignWithTheCaretOnItsDigit) {
+  const HCTL amount = AddFocused({{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{2}}});
+  Run(amount, {
+                  {"minus on a digit", "1234.56", 3, 0, "-", "-1,234.56", 4, {kChange}, 0},
+                  {"minus twice", "1234.56", 3, 0, "--", "1,234.56", 3, {kChange, kChange}, 0},
+                  {"plus on a negative text", "-1234.56", 4, 0, "{+}", "1,234.56", 3, {kChange}, 0},
+                  {"plus on an unsigned text changes nothing",
+                   "1234.56",
+                   3,
+                   0,
+                   "{+}",
+                   "1,234.56",
+                   3,
+                   {},
+                   0},
+                  {"minus on zero", "0", 1, 0, "-", "-0.00", 2, {kChange}, 0},
+                  {"minus in the decimals", "1234.56", 7, 0, "-", "-1,234.56", 8, {kChange}, 0},
+              });
+  EXPECT_EQ(ValueReal(amount), -1234.56f);
+}
+
+TEST_F(CharacterEntry, InMoneyStyleTheSignsShowAsTheLocaleAsks) {
+  const HCTL amount = AddFocused({{"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{-1}}});
+  Run(amount,
+      {
+          {"minus gives the parenthesised form",
+           "1234.56",
+           3,
+           0,
+           "-",
+           "($1,234.56)",
+           4,
+           {kChange},
+           0},
+          {"minus on it makes it positive", "-1234.56", 4, 0, "-", "$1,234.56", 3, {kChange}, 0},
+          {"plus on it makes it positive", "-1234.56", 4, 0, "{+}", "$1,234.56", 3, {kChange}, 0},
+          {"a digit on the currency symbol is refused",
+           "1234.56",
+           0,
+           0,
+           "5",
+           "$1,234.56",
+           0,
+           {},
+           1},
+          {"a digit on the opening parenthesis is refused",
+           "-1234.56",
+           0,
+           0,
+           "5",
+           "($1,234.56)",
+           0,
+           {},
+           1},
+          {"a digit on the closing parenthesis is refused",
+           "-1234.56",
+           10,
+           0,
+           "5",
+           "($1,234.56)",
+           10,
+           {},
+           1},
+          {"the caret moves on over the closing parenthesis to the end",
+           "-1234.56",
+           9,
+           0,
+           "1",
+           "($1,234.51)",
+           11,
+           {kAutoTerminate, kChange},
+           0},
+      });
+  Intl("iNegCurr=1\n");
+  Run(amount, {
+                  {"a locale that puts a minus in front",
+                   "1234.56",
+                   3,
+                   0,
+                   "-",
+                   "-$1,234.56",
+                   4,
+                   {kChange},
+                   0},
+              });
+}
+
+TEST_F(CharacterEntry, WhatKeyPressLeavesIsWhatIsTyped) {
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}});
+  SHORT replacement = 0;
+  host_->OnEvent(amount, "KeyPress", [&replacement](vbhost::FiredEvent& ev) {
+    ev.Arg("KeyAscii")->value = int64_t{replacement};
+  });
+  const struct {
+    SHORT replacement;
+    const char* text;
+    LONG selStart;
+  } cases[] = {
+      {'9', "19.00", 2},  // another digit
+      {0, "1.00", 1},     // cancelled
+      {'-', "-1.00", 2},  // the sign key
+      {'x', "1.00", 1},   // a letter
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    replacement = c.replacement;
+    ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("1")), 0);
+    const int beeps = win16::BeepCount();
+    Type("7");
+    EXPECT_EQ(Text(amount), c.text);
+    EXPECT_EQ(SelStart(amount), c.selStart);
+    EXPECT_EQ(win16::BeepCount(), beeps);
+  }
+}
+
+// The whole keystroke as the program hears it: the host's KeyDown and KeyPress, then the
+// control's own events, then KeyUp.
+TEST_F(CharacterEntry, AutoTerminateComesBeforeChangeWithinTheKeystroke) {
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}});
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("1.5")), 0);
+  PutSelection(amount, 3, 0);
+  events_.clear();
+  Type("9");
+  EXPECT_EQ(Text(amount), "1.59");
+  EXPECT_EVENTS(events_,
+                {"Amount_KeyDown KeyCode=57 Shift=0", "Amount_KeyPress KeyAscii=57",
+                 "Amount_AutoTerminate", "Amount_Change", "Amount_KeyUp KeyCode=57 Shift=0"});
+}
+
+// AutoTerminate runs the program's code, which may move the focus, set the text or destroy the
+// control; the handler looks its record up again afterwards.
+TEST_F(CharacterEntry, AutoTerminateCodeMayChangeTheControl) {
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}});
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("1.5")), 0);
+  host_->OnEvent(amount, "AutoTerminate", [&](vbhost::FiredEvent&) {
+    EXPECT_EQ(host_->SetProperty(amount, "Text", std::string("42")), 0);
+  });
+  PutSelection(amount, 3, 0);
+  events_.clear();
+  Type("9");
+  EXPECT_EQ(Text(amount), "42.00");
+  EXPECT_EVENTS(ControlEvents(), {kAutoTerminate, kChange, kChange});
+
+  host_->OnEvent(amount, "AutoTerminate",
+                 [&](vbhost::FiredEvent&) { host_->DestroyControl(amount); });
+  PutSelection(amount, 4, 0);
+  events_.clear();
+  Type("1");
+  EXPECT_EVENTS(ControlEvents(), {kAutoTerminate});
+  EXPECT_EQ(host_->FindControl("Amount"), 0u);
+}
+
+TEST_F(CharacterEntry, TypingAboveMaxRealIsAcceptedAndReadsAboveIt) {
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}, {"MaxReal", 100.0}});
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("0")), 0);
+  events_.clear();
+  const int beeps = win16::BeepCount();
+  Type("999");
+  EXPECT_EQ(Text(amount), "999.00");
+  EXPECT_EQ(ValueReal(amount), 999.0);
+  EXPECT_EVENTS(ControlEvents(), {kChange, kChange, kChange});
+  EXPECT_EQ(win16::BeepCount(), beeps);
+}
+
+// No single lies above the largest one, so a text above it reads as it, never as an infinity.
+TEST_F(CharacterEntry, ThirtyNineNinesUnderTheLargestSingleReadAsTheLargestSingle) {
+  const double largest = std::numeric_limits<float>::max();
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}, {"MaxReal", largest}});
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("0")), 0);
+  Type(std::string(39, '9'));
+  // A number of 39 integer digits, shown to 16 significant ones.
+  EXPECT_EQ(Text(amount), std::string(16, '9') + std::string(23, '0') + ".00");
+  EXPECT_EQ(ValueReal(amount), largest);
+  // Negative, it reads below MinReal, and as the largest single's negative when that is MinReal.
+  Type("-");
+  const vbhost::Value minReal = Get(amount, "MinReal");
+  ASSERT_TRUE(std::holds_alternative<double>(minReal));
+  EXPECT_LT(ValueReal(amount), std::get<double>(minReal));
+  EXPECT_FALSE(std::isinf(ValueReal(amount)));
+  ASSERT_EQ(host_->SetProperty(amount, "MinReal", -largest), 0);
+  EXPECT_EQ(ValueReal(amount), -largest);
+}
+
+TEST_F(CharacterEntry, UnderACommaDecimalLocale) {
+  Intl("sDecimal=,\nsThousand=.\n");
+  const HCTL amount = AddFocused({{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{2}}});
+  Run(amount,
+      {
+          {"inserted before the decimal comma", "1234,56", 5, 0, "7", "12.347,56", 6, {kChange}, 0},
+          {"overwriting jumps the thousands point",
+           "1234,56",
+           0,
+           0,
+           "9",
+           "9.234,56",
+           2,
+           {kChange},
+           0},
+          {"the decimal key is the comma", "1234,56", 0, 0, ",", "1.234,56", 6, {}, 0},
+          {"the point is the thousands character, ignored",
+           "1234,56",
+           0,
+           0,
+           ".",
+           "1.234,56",
+           0,
+           {},
+           0},
+          {"Backspace steps over the thousands point",
+           "1234,56",
+           2,
+           0,
+           "{BS}",
+           "1.234,56",
+           1,
+           {},
+           0},
+          {"minus", "1234,56", 3, 0, "-", "-1.234,56", 4, {kChange}, 0},
+          {"into the decimals to the end",
+           "1234,56",
+           7,
+           0,
+           "1",
+           "1.234,51",
+           8,
+           {kAutoTerminate, kChange},
+           0},
+      });
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("1234,56")), 0);
+  EXPECT_EQ(ValueReal(amount), 1234.56f);
+}
+
+TEST_F(CharacterEntry, UnderAThreeLetterSymbolAfterTheAmount) {
+  Intl("sCurrency=EUR\niCurrency=3\niNegCurr=8\n");
+  const HCTL amount = AddFocused({{"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{-1}}});
+  Run(amount,
+      {
+          {"on the first digit", "1.5", 0, 0, "7", "7.50 EUR", 1, {kChange}, 0},
+          {"before the decimal character", "1.5", 1, 0, "2", "12.50 EUR", 2, {kChange}, 0},
+          {"on the last digit: the caret passes the symbol to the end",
+           "1.5",
+           3,
+           0,
+           "1",
+           "1.51 EUR",
+           8,
+           {kAutoTerminate, kChange},
+           0},
+          {"on the symbol: refused", "1.5", 6, 0, "1", "1.50 EUR", 6, {}, 1},
+          {"on the space: refused", "1.5", 4, 0, "1", "1.50 EUR", 4, {}, 1},
+          {"at the end: refused", "1.5", 8, 0, "1", "1.50 EUR", 8, {}, 1},
+          {"minus", "1.5", 2, 0, "-", "-1.50 EUR", 3, {kChange}, 0},
+          {"plus", "-1.5", 3, 0, "{+}", "1.50 EUR", 2, {kChange}, 0},
+          {"Delete on the symbol changes nothing", "1.5", 5, 0, "{DEL}", "1.50 EUR", 5, {}, 0},
+          {"a grouped amount grows", "1234.5", 5, 0, "6", "12,346.50 EUR", 6, {kChange}, 0},
+      });
+}
+
+// A symbol that holds the decimal character: the caret is measured from the amount's decimal
+// character, so typing works on the amount as it does without a symbol, and never inside it.
+TEST_F(CharacterEntry, UnderASymbolHoldingTheDecimalCharacter) {
+  Intl("sCurrency=Fr.\n");
+  const HCTL amount = AddFocused({{"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{-1}}});
+  Run(amount,
+      {
+          {"on the first digit", "1234.56", 3, 0, "9", "Fr.9,234.56", 5, {kChange}, 0},
+          {"on the last integer digit", "1234.56", 7, 0, "8", "Fr.1,238.56", 8, {kChange}, 0},
+          {"before the decimal character", "1234.56", 8, 0, "7", "Fr.12,347.56", 9, {kChange}, 0},
+          {"on the last digit",
+           "1234.56",
+           10,
+           0,
+           "1",
+           "Fr.1,234.51",
+           11,
+           {kAutoTerminate, kChange},
+           0},
+          {"on the symbol's point: refused", "1234.56", 2, 0, "5", "Fr.1,234.56", 2, {}, 1},
+          {"the decimal key goes behind the amount's",
+           "1234.56",
+           0,
+           0,
+           ".",
+           "Fr.1,234.56",
+           9,
+           {},
+           0},
+          {"minus", "1234.56", 4, 0, "-", "(Fr.1,234.56)", 5, {kChange}, 0},
+          {"minus back", "-1234.56", 5, 0, "-", "Fr.1,234.56", 4, {kChange}, 0},
+          {"the whole text replaced", "1234.56", 0, 11, "5", "Fr.5.00", 4, {kChange}, 0},
+          // The caret keeps its distance from the decimal character, as without a symbol.
+          {"Backspace on the first digit", "1234.56", 4, 0, "{BS}", "Fr.234.56", 2, {kChange}, 0},
+      });
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("-1234.56")), 0);
+  EXPECT_EQ(ValueReal(amount), -1234.56f);
+}
+
+// With AutoHScroll off the text may not run past the box: a digit that would grow it there is
+// refused, while digits that overwrite still go in.
+TEST_F(CharacterEntry, WithoutAutoHScrollAFullBoxRefusesInsertionsButNotOverwrites) {
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}, {"AutoHScroll", int64_t{0}}});
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("0")), 0);
+  int typed = 0;
+  int beeps = win16::BeepCount();
+  while (win16::BeepCount() == beeps && typed < 60) {
+    Type("8");
+    ++typed;
+  }
+  ASSERT_EQ(win16::BeepCount(), beeps + 1) << "the box never filled";
+  const std::string full = Text(amount);
+  EXPECT_EQ(full, std::string(typed - 1, '8') + ".00");
+  EXPECT_GT(typed, 3);
+  // Again refused, with a beep each time, and no Change.
+  events_.clear();
+  Type("8");
+  EXPECT_EQ(Text(amount), full);
+  EXPECT_EQ(win16::BeepCount(), beeps + 2);
+  EXPECT_EVENTS(ControlEvents(), {});
+  // Overwriting works.
+  Type("{HOME}1");
+  EXPECT_EQ(Text(amount), "1" + full.substr(1));
+  EXPECT_EVENTS(ControlEvents(), {kChange});
+  EXPECT_EQ(win16::BeepCount(), beeps + 2);
+
+  // With AutoHScroll on the same text takes more digits.
+  ASSERT_EQ(host_->SetProperty(amount, "AutoHScroll", int64_t{-1}), 0);
+  beeps = win16::BeepCount();
+  Type("{END}{LEFT 3}8888");
+  EXPECT_EQ(win16::BeepCount(), beeps);
+  EXPECT_EQ(Text(amount).size(), full.size() + 4);
+}
+
+// The room the fit test measures is the text area less the spin buttons' column and the indent:
+// each takes digits away from what fits in a box of the same width.
+TEST_F(CharacterEntry, TheFitTestLeavesOutTheSpinButtonsAndTheIndent) {
+  const auto digitsThatFit = [this](const std::vector<vbhost::SavedProperty>& extra) {
+    std::vector<vbhost::SavedProperty> saved = {{"DecimalPlaces", int64_t{0}},
+                                                {"AutoHScroll", int64_t{0}}};
+    saved.insert(saved.end(), extra.begin(), extra.end());
+    const HCTL amount = AddFocused(saved);
+    EXPECT_EQ(host_->SetProperty(amount, "Text", std::string("")), 0);
+    const int beeps = win16::BeepCount();
+    int typed = 0;
+    while (win16::BeepCount() == beeps && typed < 60) {
+      Type("8");
+      ++typed;
+    }
+    const int fitted = static_cast<int>(Text(amount).size());
+    host_->DestroyControl(amount);
+    return fitted;
+  };
+  const int plain = digitsThatFit({});
+  EXPECT_GT(plain, 3);
+  EXPECT_LT(digitsThatFit({{"Spin", int64_t{2}}}), plain);
+  EXPECT_LT(digitsThatFit({{"Spin", int64_t{1}}}), plain);
+  EXPECT_LT(digitsThatFit({{"Indent", int64_t{30}}}), plain);
+  EXPECT_LT(digitsThatFit({{"BevelSize", int64_t{12}}}), plain);
+}
+
+}  // namespace
+}  // namespace edit_test
