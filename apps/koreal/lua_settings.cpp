@@ -1,10 +1,8 @@
 // The host's settings (host.version, host.mode) and the scenario's WIN.INI [intl] section.
-#include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 
+#include "intl_section.h"
 #include "scenario.h"
 #include "win16/kernel.h"
 
@@ -52,15 +50,6 @@ int HostNewIndex(lua_State* L) {
   return 0;
 }
 
-bool IsIntlHeader(const std::string& line) {
-  std::string lower;
-  for (char c : line) {
-    if (c != ' ' && c != '\t' && c != '\r')
-      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return lower == "[intl]";
-}
-
 // A setting that stays one line of its section: a name that is neither empty nor holds '='
 // or a line break, and a value without a line break. Anything else would write other
 // settings or sections into the file than the ones given.
@@ -100,27 +89,12 @@ bool IntlLines(lua_State* L, std::map<std::string, std::string>* keys) {
   return true;
 }
 
-// Rewrites the file without its [intl] section, then with the new one when there is one.
+// Replaces the file's [intl] section by the table's keys, or removes it.
 bool WriteIntl(lua_State* L, bool remove) {
   std::map<std::string, std::string> keys;
   if (!remove && !IntlLines(L, &keys)) return false;
-  const std::string& path = Scenario::Of(L).winIniPath();
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream kept;
-  std::string line;
-  bool inIntl = false;
-  while (std::getline(in, line)) {
-    size_t first = line.find_first_not_of(" \t");
-    if (first != std::string::npos && line[first] == '[') inIntl = IsIntlHeader(line);
-    if (!inIntl) kept << line << "\n";
-  }
-  in.close();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << kept.str();
-  if (!remove) {
-    out << "[intl]\n";
-    for (const auto& [k, v] : keys) out << k << "=" << v << "\n";
-  }
+  IntlKeyList lines(keys.begin(), keys.end());
+  RewriteIntlSection(Scenario::Of(L).winIniPath(), remove ? nullptr : &lines, IntlWrite::Replace);
   return true;
 }
 

@@ -1,4 +1,5 @@
-// koreal: `koreal play FILE.lua [--win-ini FILE] [--trace] [--shots DIR]` runs a scenario.
+// koreal: `koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] [--shots DIR]` runs a
+// scenario.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,7 +9,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: koreal play FILE.lua [--win-ini FILE] [--trace] [--shots DIR]\n");
+  std::fprintf(
+      stderr,
+      "usage: koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] [--shots DIR]\n");
   return koreal::kScriptFailed;
 }
 
@@ -22,11 +25,13 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--trace") {
       options.trace = true;
-    } else if ((arg == "--win-ini" || arg == "--shots") && i + 1 == argc) {
+    } else if ((arg == "--win-ini" || arg == "--locale" || arg == "--shots") && i + 1 == argc) {
       std::fprintf(stderr, "koreal play: %s needs a value\n", arg.c_str());
       return Usage();
     } else if (arg == "--win-ini") {
       options.winIni = argv[++i];
+    } else if (arg == "--locale") {
+      options.locale = argv[++i];
     } else if (arg == "--shots") {
       options.shotsDir = argv[++i];
     } else {

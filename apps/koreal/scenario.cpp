@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "intl_section.h"
 #include "message_names.h"
 #include "win16/clock.h"
 #include "win16/input.h"
@@ -221,6 +222,11 @@ int Scenario::Run() {
   winIni_ = MakeScratchWinIni(options_.winIni);
   if (winIni_.empty()) {
     ReportError("koreal play: cannot make the scenario's WIN.INI");
+    return kScriptFailed;
+  }
+  std::string localeError;
+  if (!options_.locale.empty() && !WriteLocaleToWinIni(options_.locale, winIni_, &localeError)) {
+    ReportError("koreal play: " + localeError);
     return kScriptFailed;
   }
   win16::SetWinIniPath(winIni_.c_str());

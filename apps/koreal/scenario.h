@@ -16,6 +16,7 @@ namespace koreal {
 struct PlayOptions {
   std::string script;
   std::string winIni;    // the WIN.INI the scenario starts from; empty for none
+  std::string locale;    // a locale whose [intl] values are set in it, "fr-FR"; empty for none
   std::string shotsDir;  // where screenshot() writes; empty: beside the script
   bool trace = false;
 };
