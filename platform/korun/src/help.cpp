@@ -1,5 +1,9 @@
-// KOCALLQELHELP and the help topics. The topics are the text under docs/help, built into the
-// library, so that the help the demo shows is the one committed with the code.
+// KOCALLQELHELP and the help topics. The topics are the marked sections of the user's reference,
+// docs/reference.md, built into the library, so that the help the demo shows is the reference
+// committed with the code. A topic is the section whose heading follows a line
+// "<!-- help: KEY -->", KEY being "control", "property N" or "event N" with N the index the host
+// passes with its request; the heading is the topic's title, the paragraphs up to the next
+// heading or mark its text.
 #include <cstring>
 #include <string_view>
 
@@ -20,13 +24,13 @@ std::vector<HelpRequest>& Requests() {
   return requests;
 }
 
-// The bracketed key that opens a request's topic.
-std::string KeyOf(USHORT request) {
+// The mark that opens a request's topic.
+std::string MarkOf(USHORT request) {
   const BYTE kind = LOBYTE(request);
   const BYTE index = HIBYTE(request);
-  if (kind == kKindControl) return "[control]";
-  if (kind == kKindProperty) return "[property " + std::to_string(index) + "]";
-  if (kind == kKindEvent) return "[event " + std::to_string(index) + "]";
+  if (kind == kKindControl) return "<!-- help: control -->";
+  if (kind == kKindProperty) return "<!-- help: property " + std::to_string(index) + " -->";
+  if (kind == kKindEvent) return "<!-- help: event " + std::to_string(index) + " -->";
   return {};
 }
 
@@ -34,6 +38,43 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
   return s;
+}
+
+// Takes the next line off `rest`, trimmed.
+std::string_view NextLine(std::string_view* rest) {
+  const size_t end = rest->find('\n');
+  const std::string_view line = Trim(rest->substr(0, end));
+  *rest = end == std::string_view::npos ? std::string_view{} : rest->substr(end + 1);
+  return line;
+}
+
+bool IsHeading(std::string_view line) {
+  return line.starts_with("#");
+}
+
+// A paragraph line as the help shows it: the reference's code and emphasis marks dropped.
+void AppendPlain(std::string* text, std::string_view line) {
+  for (char c : line) {
+    if (c != '`' && c != '*') *text += c;
+  }
+}
+
+// The text of a topic's section: its lines joined by spaces, its paragraphs by line breaks.
+std::string SectionText(std::string_view rest) {
+  std::string text;
+  bool paragraphOpen = false;
+  while (!rest.empty()) {
+    const std::string_view line = NextLine(&rest);
+    if (IsHeading(line) || line.starts_with("<!--")) break;
+    if (line.empty()) {
+      paragraphOpen = false;
+      continue;
+    }
+    if (!text.empty()) text += paragraphOpen ? ' ' : '\n';
+    AppendPlain(&text, line);
+    paragraphOpen = true;
+  }
+  return text;
 }
 
 }  // namespace
@@ -47,28 +88,19 @@ void ClearHelpRequests() {
 }
 
 HelpTopic FindHelpTopic(USHORT request) {
-  const std::string key = KeyOf(request);
+  const std::string mark = MarkOf(request);
   HelpTopic topic;
-  if (key.empty()) return topic;
+  if (mark.empty()) return topic;
   std::string_view rest = kHelpTopics;
-  bool inTopic = false;
   while (!rest.empty()) {
-    const size_t end = rest.find('\n');
-    const std::string_view line = Trim(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    if (line.starts_with("#")) continue;
-    if (line.starts_with("[")) {
-      if (inTopic) break;
-      if (line.starts_with(key)) {
-        inTopic = true;
-        topic.title = std::string(Trim(line.substr(key.size())));
-      }
-      continue;
-    }
-    if (inTopic && !line.empty()) {
-      if (!topic.text.empty()) topic.text += ' ';
-      topic.text += line;
-    }
+    if (NextLine(&rest) != mark) continue;
+    std::string_view heading;
+    while (!rest.empty() && heading.empty()) heading = NextLine(&rest);
+    if (!IsHeading(heading)) return topic;  // a mark without its section names no topic
+    while (heading.starts_with("#")) heading.remove_prefix(1);
+    topic.title = std::string(Trim(heading));
+    topic.text = SectionText(rest);
+    return topic;
   }
   return topic;
 }

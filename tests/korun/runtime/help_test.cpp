@@ -63,6 +63,43 @@ TEST_F(KorunHelp, EveryItemTheControlAnswersForHasATopic) {
   }
 }
 
+// The topics the control answers for, by request.
+std::vector<USHORT> ControlTopics() {
+  std::vector<USHORT> requests = {Request(kControl, 0), Request(kProperty, 2),
+                                  Request(kProperty, 58), Request(kProperty, 68)};
+  for (BYTE i = 24; i <= 31; ++i) requests.push_back(Request(kProperty, i));
+  for (BYTE i = 36; i <= 56; ++i) requests.push_back(Request(kProperty, i));
+  for (BYTE i : {0, 1, 5, 6}) requests.push_back(Request(kEvent, i));
+  return requests;
+}
+
+TEST_F(KorunHelp, ATopicIsItsSectionsProseWithoutTheReferencesMarkup) {
+  for (USHORT request : ControlTopics()) {
+    const korun::HelpTopic t = korun::FindHelpTopic(request);
+    SCOPED_TRACE(t.title);
+    for (const char* markup : {"`", "*", "|", "<!--", "\n#", "\n\n", "  "}) {
+      EXPECT_EQ(t.text.find(markup), std::string::npos) << "\"" << markup << "\" in " << t.text;
+    }
+    EXPECT_NE(t.text.find('\n'), std::string::npos) << "paragraphs stay apart: " << t.text;
+    EXPECT_NE(t.text.back(), '\n');
+  }
+}
+
+TEST_F(KorunHelp, EveryTopicSaysWhatItTakesAndStartsWith) {
+  for (USHORT request : ControlTopics()) {
+    const korun::HelpTopic t = korun::FindHelpTopic(request);
+    if (LOBYTE(request) == kProperty) {
+      EXPECT_NE(t.text.find("\nValues: "), std::string::npos) << t.title;
+      EXPECT_NE(t.text.find("Initial value: "), std::string::npos) << t.title;
+    } else if (LOBYTE(request) == kEvent) {
+      EXPECT_NE(t.text.find("\nParameters: "), std::string::npos) << t.title;
+    }
+  }
+  const korun::HelpTopic delay = korun::FindHelpTopic(Request(kProperty, 43));
+  EXPECT_EQ(delay.title, "SpinDelay");
+  EXPECT_NE(delay.text.find("Initial value: 500."), std::string::npos) << delay.text;
+}
+
 TEST_F(KorunHelp, ItemsLeftToTheHostHaveNoTopicHere) {
   for (USHORT request :
        {Request(kProperty, 0), Request(kProperty, 35), Request(kEvent, 8), Request(4, 0)}) {
