@@ -109,8 +109,7 @@ bool SeparatorText(const icu::DecimalFormatSymbols& symbols,
     *out = Cut(*out);
     return true;
   }
-  *error = std::string("its ") + what + " \"" + Utf8(symbol) +
-           "\" has no Windows-1252 character";
+  *error = std::string("its ") + what + " \"" + Utf8(symbol) + "\" has no Windows-1252 character";
   return false;
 }
 
