@@ -36,6 +36,23 @@ a.Text = "99,5"
 expect_eq(a.Text, "99,50 \x80", "a text with the decimal comma")
 expect_eq(a.ValueReal, 99.5, "its value")
 
+-- The user types an amount: the decimal comma jumps into the cents, overwriting the last cent
+-- completes the entry, and the minus key gives the French negative form.
+local seq = require("sequence")
+a.Text = "0"
+focus(a)
+keys("{HOME}+{END}1234")
+expect_eq(a.Text, "1\xA0" .. "234,00 \x80", "typed over the selection")
+expect_eq(a.SelStart, 5, "the caret before the decimal comma")
+clear_events()
+keys(",75")
+expect_eq(a.Text, "1\xA0" .. "234,75 \x80", "the cents typed after the comma")
+seq.expect_sequence(seq.only(events(), "AutoTerminate", "Change"),
+  { "Amount_Change", "Amount_AutoTerminate", "Amount_Change" }, "the last cent completes the entry")
+keys("-")
+expect_eq(a.Text, "-1\xA0" .. "234,75 \x80", "the minus key")
+expect_eq(a.ValueReal, -1234.75, "the typed value")
+
 -- A plain number shows the locale's three decimals when its DecimalPlaces asks for them.
 local n = f:add("KoRealInput", "Plain", { Left=8, Top=40, Width=200, Height=24 })
 n.ValueReal = 2.25
