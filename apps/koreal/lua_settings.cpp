@@ -1,8 +1,8 @@
 // The host's settings (host.version, host.mode) and the scenario's WIN.INI [intl] section.
 #include <map>
+#include <string>
 #include <string_view>
 
-#include "intl_section.h"
 #include "scenario.h"
 #include "win16/kernel.h"
 
@@ -52,14 +52,18 @@ int HostNewIndex(lua_State* L) {
 
 // A setting that stays one line of its section: a name that is neither empty nor holds '='
 // or a line break, and a value without a line break. Anything else would write other
-// settings or sections into the file than the ones given.
+// settings or sections into the file than the ones given; a NUL would cut the setting short.
 bool IsOneLine(std::string_view text) {
-  return text.find_first_of("\r\n") == std::string_view::npos;
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+// Checked here, before the section is touched, so that a refused intl{} leaves it as it was.
+// Names count without the blanks around them, as WIN.INI reads take them.
 bool IsSettingName(std::string_view name) {
-  return !name.empty() && IsOneLine(name) && name.find('=') == std::string_view::npos &&
-         name.find_first_not_of(" \t") != std::string_view::npos && name.front() != '[' &&
+  size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  name.remove_prefix(first);
+  return IsOneLine(name) && name.find('=') == std::string_view::npos && name.front() != '[' &&
          name.front() != ';';
 }
 
@@ -89,21 +93,30 @@ bool IntlLines(lua_State* L, std::map<std::string, std::string>* keys) {
   return true;
 }
 
-// Replaces the file's [intl] section by the table's keys, or removes it.
-bool WriteIntl(lua_State* L, bool remove) {
+// Replaces the [intl] section through the Windows layer, as a program would write WIN.INI, so
+// that the next read sees the new settings; removes it for intl(nil). False when a key is
+// refused or the file cannot be written.
+bool WriteIntl(lua_State* L, bool remove, bool* refused) {
   std::map<std::string, std::string> keys;
-  if (!remove && !IntlLines(L, &keys)) return false;
-  IntlKeyList lines(keys.begin(), keys.end());
-  RewriteIntlSection(Scenario::Of(L).winIniPath(), remove ? nullptr : &lines, IntlWrite::Replace);
+  *refused = !remove && !IntlLines(L, &keys);
+  if (*refused) return false;
+  if (!WriteProfileString("intl", nullptr, nullptr)) return false;
+  for (const auto& [k, v] : keys) {
+    if (!WriteProfileString("intl", k.c_str(), v.c_str())) return false;
+  }
   return true;
 }
 
 int Intl(lua_State* L) {
   bool remove = lua_isnoneornil(L, 1);
   if (!remove) luaL_checktype(L, 1, LUA_TTABLE);
-  if (!WriteIntl(L, remove))
+  bool refused = false;
+  if (WriteIntl(L, remove, &refused)) return 0;
+  if (refused) {
     return luaL_error(L, "intl{} takes settings by name, each a string or a number on one line");
-  return 0;
+  }
+  return luaL_error(L, "intl{} cannot write the scenario's WIN.INI %s",
+                    Scenario::Of(L).winIniPath().c_str());
 }
 
 // What a program reads from WIN.INI: profile_string("intl", "sDecimal", ".").

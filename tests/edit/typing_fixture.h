@@ -32,7 +32,6 @@ class TypingTest : public koreal_test::KoRealTest {
     close(fd);
     iniPath_ = name;
     Intl("");
-    win16::SetWinIniPath(iniPath_.c_str());
     win16::SetInputSource(&timeline_);
     Load();
   }
@@ -48,13 +47,15 @@ class TypingTest : public koreal_test::KoRealTest {
     std::remove(iniPath_.c_str());
   }
 
-  // Replaces the [intl] section by these lines ("sDecimal=,\nsThousand=.\n").
+  // Replaces the [intl] section by these lines ("sDecimal=,\nsThousand=.\n") and gives the
+  // platform the file afresh, so that the next read takes the new settings.
   void Intl(const std::string& lines) {
     const std::string body = "[windows]\nBeep=yes\n[intl]\n" + lines;
     FILE* f = std::fopen(iniPath_.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(body.data(), 1, body.size(), f);
     std::fclose(f);
+    win16::SetWinIniPath(iniPath_.c_str());
   }
 
   // A control named Amount with the given saved properties, given the focus, with the events of

@@ -1,7 +1,8 @@
 // The operations on a control allocate nothing either: the record comes from the host, the
 // locale from WIN.INI, and the work happens in the scratch texts and the control's own buffer.
-// The first call of each case reads the file into the platform's profile buffer, which later
-// reads reuse; the calls after it are counted.
+// The first call of each case loads the platform's copy of the file, which later reads use;
+// the calls after it are counted, with a retrieved message before them, after which the
+// platform looks at the file again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +13,18 @@
 #include "numtext/invalid_char.h"
 #include "numtext/parse_display_text.h"
 #include "numtext/separator_index.h"
+#include "win16/user.h"
 
 namespace {
 
 using numtext_test::AllocationCount;
 using NumtextControlNoAllocation = numtext_test::ControlFixture;
+
+void RetrieveAMessage() {
+  PostMessage(0, WM_NULL, 0, 0);
+  MSG m;
+  ASSERT_NE(PeekMessage(&m, 0, 0, 0, PM_REMOVE), FALSE);
+}
 
 TEST_F(NumtextControlNoAllocation, OperationsOnAControlUseOnlyTheirBuffers) {
   const struct {
@@ -39,8 +47,10 @@ TEST_F(NumtextControlNoAllocation, OperationsOnAControlUseOnlyTheirBuffers) {
     SetText(c.text);
     FormatDisplayText(hctl_, Hwnd(), 0);
     MoveRecords();
+    RetrieveAMessage();
 
     const int before = AllocationCount();
+    RetrieveAMessage();
     SetText(c.text);
     FormatDisplayText(hctl_, Hwnd(), 2);
     ParseDisplayText(hctl_, Text());

@@ -30,7 +30,6 @@ class ControlFixture : public ::testing::Test {
     close(fd);
     iniPath_ = name;
     WriteIntl(nullptr);
-    win16::SetWinIniPath(iniPath_.c_str());
 
     host_ = std::make_unique<vbhost::Host>();
     ASSERT_TRUE(host_->Strict());
@@ -52,7 +51,8 @@ class ControlFixture : public ::testing::Test {
     std::remove(iniPath_.c_str());
   }
 
-  // Writes the test's WIN.INI with these [intl] lines, or without the section for nullptr.
+  // Writes the test's WIN.INI with these [intl] lines, or without the section for nullptr, and
+  // gives it to the platform afresh, so that the next read takes the new file.
   void WriteIntl(const char* lines) {
     std::string body = "[windows]\nBeep=yes\n";
     if (lines != nullptr) body += std::string("[intl]\n") + lines;
@@ -60,6 +60,7 @@ class ControlFixture : public ::testing::Test {
     ASSERT_NE(f, nullptr);
     std::fwrite(body.data(), 1, body.size(), f);
     std::fclose(f);
+    win16::SetWinIniPath(iniPath_.c_str());
   }
 
   // The record where it is now; looked up afresh at each use, as the control does.

@@ -1,12 +1,19 @@
-// WIN.INI reads with Windows' rules, as a table of file contents, questions and answers.
+// WIN.INI reads and writes with Windows' rules, as tables of file contents, questions and
+// answers, and when a read sees a change of the file.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "win16/kernel.h"
+#include "win16/messages.h"
+#include "win16/user.h"
 #include "win16_test.h"
 
 namespace {
@@ -25,10 +32,64 @@ class Win16Profile : public Win16Test {
     std::remove(path_.c_str());
     Win16Test::TearDown();
   }
+  // Rewrites the file in place, as an editor of another process would.
   void Write(const std::string& contents) {
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     out << contents;
   }
+  // The same, with the modification time set to `when`.
+  void WriteAt(const std::string& contents, const timespec& when) {
+    Write(contents);
+    SetModified(path_, when);
+  }
+  // A new file of these contents and this modification time renamed over the old one.
+  void ReplaceByRename(const std::string& contents, const timespec& when) {
+    const std::string fresh = path_ + ".new";
+    {
+      std::ofstream out(fresh, std::ios::binary);
+      out << contents;
+    }
+    SetModified(fresh, when);
+    ASSERT_EQ(std::rename(fresh.c_str(), path_.c_str()), 0);
+  }
+  static void SetModified(const std::string& path, const timespec& when) {
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+  static timespec AnHourAgo() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return timespec{now.tv_sec - 3600, 123456789};
+  }
+  std::string Contents() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  static std::string Decimal() {
+    char buffer[8];
+    GetProfileString("intl", "sDecimal", "?", buffer, sizeof buffer);
+    return buffer;
+  }
+
+  // The ways a program looks at the queue, each at a message posted for it.
+  static bool PeekAtPosted(UINT flags) {
+    if (!PostMessage(0, WM_NULL, 0, 0)) return false;
+    MSG m;
+    return PeekMessage(&m, 0, 0, 0, flags) != FALSE && m.message == WM_NULL;
+  }
+  static bool GetPosted() {
+    if (!PostMessage(0, WM_NULL, 0, 0)) return false;
+    MSG m;
+    return GetMessage(&m, 0, 0, 0) != FALSE && m.message == WM_NULL;
+  }
+  static void Drain() {
+    MSG m;
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+    }
+  }
+
   std::string path_;
 };
 
@@ -113,17 +174,227 @@ TEST_F(Win16Profile, NoFileGivesTheDefaults) {
   EXPECT_EQ(GetProfileInt("intl", "iDigits", 3), 3);
 }
 
-TEST_F(Win16Profile, ARewriteTakesEffectAtTheNextRead) {
-  char buffer[8];
+// What a read sees after the file changed, for each way a program can look at the queue: a
+// rewrite by another process counts from the next message retrieved, not before.
+TEST_F(Win16Profile, AnOutsideRewriteIsSeenFromTheNextRetrievedMessage) {
+  const struct {
+    const char* what;
+    bool (*look)();
+    bool retrieves;
+  } kCases[] = {
+      {"nothing looked at", [] { return true; }, false},
+      {"PeekMessage without PM_REMOVE", [] { return PeekAtPosted(PM_NOREMOVE); }, false},
+      {"PeekMessage with PM_REMOVE", [] { return PeekAtPosted(PM_REMOVE); }, true},
+      {"GetMessage", [] { return GetPosted(); }, true},
+  };
+  for (const auto& c : kCases) {
+    Write("[intl]\nsDecimal=.\n");
+    win16::SetWinIniPath(path_.c_str());
+    EXPECT_EQ(Decimal(), ".") << c.what;
+    Write("[intl]\nsDecimal=,\n");  // the same size, in the same file
+    EXPECT_EQ(Decimal(), ".") << c.what << ": before any message the copy stands";
+    ASSERT_TRUE(c.look()) << c.what;
+    EXPECT_EQ(Decimal(), c.retrieves ? "," : ".") << c.what;
+    EXPECT_EQ(Decimal(), c.retrieves ? "," : ".") << c.what << ": and at the read after";
+    Drain();
+  }
+}
+
+// Each part of the file's stamp tells a change by itself, with everything else as it was: the
+// file's identity (a new file renamed over it), its size, its modification time to the
+// nanosecond. A removed file gives the defaults, and a file that appears is read.
+TEST_F(Win16Profile, EachPartOfTheStampTellsAChange) {
+  const timespec old = AnHourAgo();
+  enum class Change { NewFile, Longer, NanosecondLater, Removed };
+  const struct {
+    const char* what;
+    Change change;
+    const char* expected;
+  } kCases[] = {
+      {"a new file of the same size and time", Change::NewFile, ","},
+      {"a longer text of the same time", Change::Longer, ";;"},
+      {"the same size a nanosecond later", Change::NanosecondLater, ","},
+      {"the file removed", Change::Removed, "?"},
+  };
+  for (const auto& c : kCases) {
+    WriteAt("[intl]\nsDecimal=.\n", old);
+    win16::SetWinIniPath(path_.c_str());
+    EXPECT_EQ(Decimal(), ".") << c.what;
+    switch (c.change) {
+      case Change::NewFile:
+        ReplaceByRename("[intl]\nsDecimal=,\n", old);
+        break;
+      case Change::Longer:
+        WriteAt("[intl]\nsDecimal=;;\n", old);
+        break;
+      case Change::NanosecondLater:
+        WriteAt("[intl]\nsDecimal=,\n", timespec{old.tv_sec, old.tv_nsec + 1});
+        break;
+      case Change::Removed:
+        std::remove(path_.c_str());
+        break;
+    }
+    ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+    EXPECT_EQ(Decimal(), c.expected) << c.what;
+  }
+  // The file that was removed comes back.
+  WriteAt("[intl]\nsDecimal=:\n", old);
+  ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+  EXPECT_EQ(Decimal(), ":") << "a file that appears";
+}
+
+// A file whose stamp has long stood still is trusted on its stamp: after a retrieved message
+// the copy is compared by one stat and the file is not read again. So a rewrite that kept the
+// stamp (same file, size and time) is not seen, as it would not be on Windows either.
+TEST_F(Win16Profile, ASettledStampThatStandsStillKeepsTheCopy) {
+  const timespec old = AnHourAgo();
+  WriteAt("[intl]\nsDecimal=.\n", old);
+  EXPECT_EQ(Decimal(), ".");
+  WriteAt("[intl]\nsDecimal=,\n", old);
+  ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+  EXPECT_EQ(Decimal(), ".");
+}
+
+// A stamp as young as the clock tick that stamps files cannot tell a rewrite within the same
+// tick from none, so such a copy is compared by its bytes. A stamp in the future is as young
+// as a stamp can be.
+TEST_F(Win16Profile, AYoungStampIsCheckedByTheBytes) {
+  timespec soon{};
+  clock_gettime(CLOCK_REALTIME, &soon);
+  soon.tv_sec += 3600;
+  WriteAt("[intl]\nsDecimal=.\n", soon);
+  EXPECT_EQ(Decimal(), ".");
+  WriteAt("[intl]\nsDecimal=,\n", soon);  // nothing in the stamp moved
+  EXPECT_EQ(Decimal(), ".") << "before any message the copy stands";
+  ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+  EXPECT_EQ(Decimal(), ",");
+}
+
+// A change made through the layer is seen by the very next read, with no message between.
+TEST_F(Win16Profile, AChangeThroughTheLayerIsSeenByTheNextRead) {
+  const timespec old = AnHourAgo();
+  WriteAt("[intl]\nsDecimal=.\n", old);
+  EXPECT_EQ(Decimal(), ".");
+  ASSERT_EQ(WriteProfileString("intl", "sDecimal", ","), TRUE);
+  EXPECT_EQ(Decimal(), ",") << "WriteProfileString";
+  ASSERT_EQ(WriteProfileString("intl", "iDigits", "4"), TRUE);
+  EXPECT_EQ(GetProfileInt("intl", "iDigits", 2), 4) << "a new key";
+  ASSERT_EQ(WriteProfileString("intl", "sDecimal", nullptr), TRUE);
+  EXPECT_EQ(Decimal(), "?") << "a removed key";
+  ASSERT_EQ(WriteProfileString("intl", nullptr, nullptr), TRUE);
+  EXPECT_EQ(GetProfileInt("intl", "iDigits", 2), 2) << "a removed section";
+
+  // Setting the path, even to the same file, takes the file as it is now.
+  const std::string other = path_ + ".other";
+  {
+    std::ofstream out(other, std::ios::binary);
+    out << "[intl]\nsDecimal=;\n";
+  }
+  win16::SetWinIniPath(other.c_str());
+  EXPECT_EQ(Decimal(), ";") << "another file";
+  WriteAt("[intl]\nsDecimal=:\n", old);
+  win16::SetWinIniPath(path_.c_str());
+  EXPECT_EQ(Decimal(), ":") << "the first file again, as rewritten meanwhile";
+  std::remove(other.c_str());
+}
+
+// WriteProfileString changes only what it names: the rest of the file stays byte for byte, a
+// new key goes at the end of its section, a new section at the end of the file, in the file's
+// own line ending; names match in any case and without their blanks, and only the first
+// section of a name, the one that reads see, is written.
+TEST_F(Win16Profile, WritesChangeOnlyWhatTheyName) {
+  const struct {
+    const char* what;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+  } kCases[] = {
+      {"a value replaced in place", "; c\r\n[intl]\r\n  sDecimal = . \r\niDigits=2\r\n", "intl",
+       "sDecimal", ",", "; c\r\n[intl]\r\nsDecimal=,\r\niDigits=2\r\n"},
+      {"a new key after the section's last line", "[intl]\nsDecimal=.\n\n[windows]\nBeep=yes\n",
+       "intl", "iDigits", "3", "[intl]\nsDecimal=.\niDigits=3\n\n[windows]\nBeep=yes\n"},
+      {"a key of an empty section", "[intl]\n[windows]\n", "intl", "iDigits", "3",
+       "[intl]\niDigits=3\n[windows]\n"},
+      {"a new section at the end", "[windows]\r\nBeep=yes", "intl", "sDecimal", ",",
+       "[windows]\r\nBeep=yes\r\n[intl]\r\nsDecimal=,\r\n"},
+      {"an empty file", "", "intl", "sDecimal", ",", "[intl]\r\nsDecimal=,\r\n"},
+      {"names in any case, with blanks", "[INTL]\nSDECIMAL=.\n", " intl ", " sDecimal ", ",",
+       "[INTL]\nsDecimal=,\n"},
+      {"only the first section of the name", "[intl]\na=1\n[windows]\n[intl]\nb=2\n", "intl", "b",
+       "3", "[intl]\na=1\nb=3\n[windows]\n[intl]\nb=2\n"},
+      {"an empty value", "[intl]\nsDecimal=.\n", "intl", "sDecimal", "", "[intl]\nsDecimal=\n"},
+      {"a key removed, every definition",
+       "[intl]\nsDecimal=.\niDigits=2\nsdecimal=x\n[w]\nsDecimal=y\n", "intl", "sDecimal", nullptr,
+       "[intl]\niDigits=2\n[w]\nsDecimal=y\n"},
+      {"an absent key removed", "[intl]\na=1\n", "intl", "b", nullptr, "[intl]\na=1\n"},
+      {"a section removed, every one of the name", "[intl]\na=1\n;c\n[windows]\nb=2\n[Intl]\nc=3\n",
+       "intl", nullptr, nullptr, "[windows]\nb=2\n"},
+      {"a last line's lone carriage return", "[intl]\na=1\r", "intl", "b", "2",
+       "[intl]\na=1\nb=2\n"},
+  };
+  for (const auto& c : kCases) {
+    Write(c.before);
+    win16::SetWinIniPath(path_.c_str());
+    EXPECT_EQ(WriteProfileString(c.section, c.key, c.value), TRUE) << c.what;
+    EXPECT_EQ(Contents(), c.after) << c.what;
+    if (c.key != nullptr) {
+      char buffer[16];
+      GetProfileString(c.section, c.key, "<none>", buffer, sizeof buffer);
+      EXPECT_STREQ(buffer, c.value != nullptr ? c.value : "<none>") << c.what << ": read back";
+    }
+  }
+}
+
+// A name or value that would not stay one line of its section is refused, and nothing is
+// written; so is a write without a WIN.INI, or over something at its path that is no file.
+TEST_F(Win16Profile, RefusedWritesLeaveTheFileAsItWas) {
+  const struct {
+    const char* what;
+    const char* section;
+    const char* key;
+    const char* value;
+  } kCases[] = {
+      {"no section", nullptr, "a", "1"},
+      {"an empty section name", " ", "a", "1"},
+      {"a section name with ]", "in]tl", "a", "1"},
+      {"a section name with a line break", "intl\n[x", "a", "1"},
+      {"an empty key", "intl", "  ", "1"},
+      {"a key with =", "intl", "a=b", "1"},
+      {"a key that reads as a header", "intl", "[a]", "1"},
+      {"a key that reads as a comment", "intl", ";a", "1"},
+      {"a key with a line break", "intl", "a\rb", "1"},
+      {"a value with a line break", "intl", "a", "1\n[windows]"},
+  };
+  const char* kBefore = "[intl]\na=0\n";
+  Write(kBefore);
+  for (const auto& c : kCases) {
+    EXPECT_EQ(WriteProfileString(c.section, c.key, c.value), FALSE) << c.what;
+    EXPECT_EQ(Contents(), kBefore) << c.what;
+  }
+  EXPECT_EQ(GetProfileInt("intl", "a", 7), 0);
+  win16::SetWinIniPath(nullptr);
+  EXPECT_EQ(WriteProfileString("intl", "a", "1"), FALSE) << "no WIN.INI";
+  const std::string folder = path_ + ".d";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  win16::SetWinIniPath(folder.c_str());
+  EXPECT_EQ(WriteProfileString("intl", "a", "1"), FALSE) << "a folder at the path";
+  EXPECT_EQ(GetProfileInt("intl", "a", 7), 7) << "a folder reads as no file";
+  ::rmdir(folder.c_str());
+}
+
+// A write goes to the file as it is on disk, so that a change another process made, and that
+// this program has not seen yet, is kept.
+TEST_F(Win16Profile, AWriteKeepsAnOutsideChangeNotYetSeen) {
   Write("[intl]\nsDecimal=.\n");
-  GetProfileString("intl", "sDecimal", "?", buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, ".");
-  Write("[intl]\nsDecimal=,\n");  // same size, same second
-  GetProfileString("intl", "sDecimal", "?", buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, ",");
-  std::remove(path_.c_str());
-  GetProfileString("intl", "sDecimal", "?", buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, "?");
+  EXPECT_EQ(Decimal(), ".");
+  Write("[intl]\nsDecimal=.\nsThousand=;\n");
+  ASSERT_EQ(WriteProfileString("intl", "iDigits", "3"), TRUE);
+  EXPECT_EQ(Contents(), "[intl]\nsDecimal=.\nsThousand=;\niDigits=3\n");
+  char buffer[8];
+  GetProfileString("intl", "sThousand", "?", buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, ";");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// WIN.INI reads. The file is read afresh at every call, so a rewrite takes effect at the next
-// read however quickly it follows the last one. It is taken as bytes: names compare without
-// regard to ASCII case, values pass through unchanged, and no C locale is involved.
-#include <fcntl.h>
-#include <unistd.h>
+// WIN.INI reads and writes, served from the parsed file held in memory as Windows held it.
+// A change made here (WriteProfileString, a new path) is in the copy at once. A change that
+// another process makes to the file is noticed once a message has been retrieved from the
+// queue: the first read after it compares the file's stamp with the copy's (one stat) and
+// reloads the copy when they differ. A read that follows no retrieved message touches no file
+// and allocates nothing. The file is taken as bytes: no C locale is involved.
+#include "profile.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "names.h"
+#include "profile_edit.h"
+#include "profile_file.h"
+#include "profile_text.h"
 #include "win16/kernel.h"
 #include "win16/platform.h"
 
@@ -17,7 +21,11 @@ namespace {
 
 struct Profile {
   std::string path;
-  std::vector<char> contents;  // reused from read to read
+  bool loaded = false;     // the copy holds the file as it was at `state`
+  bool checkOwed = false;  // a message was retrieved since the copy was last compared
+  FileState state;
+  ProfileText copy;
+  std::vector<char> scratch;  // the file's bytes as last read, reused from read to read
 };
 
 Profile& State() {
@@ -25,80 +33,80 @@ Profile& State() {
   return profile;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<char>& out) {
-  out.clear();
-  if (path.empty()) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char chunk[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.insert(out.end(), chunk, chunk + n);
+void Load(Profile& p) {
+  p.state = ReadProfileFile(p.path, &p.scratch);
+  p.copy.Assign(std::string_view(p.scratch.data(), p.scratch.size()));
+  p.loaded = true;
+  p.checkOwed = false;
+}
+
+// The check that a retrieved message owes: the stamp first; while the copy's stamp is too
+// young to tell a rewrite from none, the bytes.
+void Check(Profile& p) {
+  p.checkOwed = false;
+  if (!(StampOf(p.path) == p.state.stamp)) {
+    Load(p);
+    return;
   }
-  ::close(fd);
-  return true;
+  if (p.state.settled) return;
+  p.state = ReadProfileFile(p.path, &p.scratch);
+  std::string_view now(p.scratch.data(), p.scratch.size());
+  if (now != p.copy.bytes()) p.copy.Assign(now);
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// The value of `key` in `[section]`: the first such key of the first such section. False when
-// the file, the section or the key is absent.
-bool FindValue(std::string_view text, std::string_view section, std::string_view key,
-               std::string_view* value) {
-  bool inSection = false;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = Trim(line);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[') {
-      size_t close = line.find(']');
-      if (close == std::string_view::npos) continue;
-      if (inSection) return false;  // the section ended without the key
-      inSection = SameNameIgnoringCase(Trim(line.substr(1, close - 1)), section);
-      continue;
-    }
-    if (!inSection) continue;
-    size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    if (SameNameIgnoringCase(Trim(line.substr(0, eq)), key)) {
-      *value = Trim(line.substr(eq + 1));
-      return true;
-    }
+// The copy as a read must see it.
+const ProfileText& Current() {
+  Profile& p = State();
+  if (!p.loaded) {
+    if (p.path.empty()) return p.copy;  // no WIN.INI: an empty copy, and no file to stamp
+    Load(p);
+  } else if (p.checkOwed) {
+    Check(p);
   }
-  return false;
+  return p.copy;
 }
 
 bool LookUp(LPCSTR section, LPCSTR key, std::string_view* value) {
   if (section == nullptr || key == nullptr) return false;
+  return Current().Find(section, key, value);
+}
+
+// WriteProfileString's change: made to the file as it is on disk now, so that nothing another
+// process wrote since the copy was taken is lost, and then held as the copy.
+bool Write(std::string_view section, std::optional<std::string_view> key,
+           std::optional<std::string_view> value) {
   Profile& p = State();
-  if (!ReadWholeFile(p.path, p.contents)) return false;
-  std::string_view text(p.contents.data(), p.contents.size());
-  return FindValue(text, Trim(section), Trim(key), value);
+  if (p.path.empty() || !ReadWholeForRewrite(p.path, &p.scratch)) return false;
+  std::string edited =
+      EditedProfile(std::string_view(p.scratch.data(), p.scratch.size()), section, key, value);
+  FileState written;
+  if (!WriteProfileFile(p.path, edited, &written)) {
+    p.loaded = false;  // whatever is on disk now, the next read takes it from there
+    return false;
+  }
+  p.state = written;
+  p.copy.Assign(edited);
+  p.loaded = true;
+  p.checkOwed = false;
+  return true;
 }
 
 }  // namespace
 
 void SetWinIniPath(const char* path) {
-  State().path = path == nullptr ? "" : path;
+  Profile& p = State();
+  p.path = path == nullptr ? "" : path;
+  p.loaded = false;
+  p.checkOwed = false;
+  p.copy.Clear();
 }
 const char* GetWinIniPath() {
   return State().path.c_str();
+}
+
+void NoteMessageRetrieved() {
+  Profile& p = State();
+  p.checkOwed = p.loaded && !p.path.empty();
 }
 
 }  // namespace win16
@@ -131,4 +139,15 @@ INT GetProfileInt(LPCSTR section, LPCSTR key, INT defaultValue) {
   }
   if (negative) number = static_cast<uint16_t>(0u - number);
   return static_cast<INT>(number);
+}
+
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
+  if (section == nullptr || !win16::IsWritableSectionName(section)) return FALSE;
+  if (key != nullptr && !win16::IsWritableKeyName(key)) return FALSE;
+  if (key != nullptr && value != nullptr && !win16::IsWritableValue(value)) return FALSE;
+  std::optional<std::string_view> k;
+  std::optional<std::string_view> v;
+  if (key != nullptr) k = key;
+  if (value != nullptr) v = value;
+  return win16::Write(section, k, v) ? TRUE : FALSE;
 }

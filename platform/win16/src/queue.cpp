@@ -2,11 +2,13 @@
 // when it is full, so posting allocates nothing once the queue has reached its working size.
 // A look at the queue takes, in this order: a posted message, the pending quit, a WM_PAINT
 // for a window that needs painting, a timer's WM_TIMER. When nothing is there, the idle steps of
-// the clock ask the input source.
+// the clock ask the input source. Each message handed to the program tells the profile, which
+// looks at WIN.INI again before its next read.
 #include <vector>
 
 #include "../display/display_hooks.h"
 #include "clock_internal.h"
+#include "profile.h"
 #include "queue.h"
 #include "timers.h"
 #include "windows.h"
@@ -130,15 +132,21 @@ void PostQuitMessage(INT exitCode) {
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
   if (msg == nullptr) return FALSE;
   bool remove = (flags & PM_REMOVE) != 0;
-  if (win16::Take(msg, hwnd, first, last, remove)) return TRUE;
-  if (win16::IdlePoll() && win16::Take(msg, hwnd, first, last, remove)) return TRUE;
-  return FALSE;
+  if (!win16::Take(msg, hwnd, first, last, remove) &&
+      !(win16::IdlePoll() && win16::Take(msg, hwnd, first, last, remove))) {
+    return FALSE;
+  }
+  if (remove) win16::NoteMessageRetrieved();
+  return TRUE;
 }
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
   if (msg == nullptr) return FALSE;
   for (;;) {
-    if (win16::Take(msg, hwnd, first, last, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
+    if (win16::Take(msg, hwnd, first, last, true)) {
+      win16::NoteMessageRetrieved();
+      return msg->message == WM_QUIT ? FALSE : TRUE;
+    }
     if (!win16::IdleWait(win16::NextTimerDue(hwnd, first, last))) {
       *msg = MSG{};
       return FALSE;

@@ -90,6 +90,10 @@ static_assert(sizeof(VS_FIXEDFILEINFO) == 52);
 WIN16_API INT GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                INT size);
 WIN16_API INT GetProfileInt(LPCSTR section, LPCSTR key, INT defaultValue);
+// Sets a key of WIN.INI; a null value removes the key, a null key the whole section. The next
+// read sees the change. FALSE when there is no WIN.INI, the file cannot be written, or a name
+// or value would not stay one line of its section.
+WIN16_API BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
 
 // --- Strings ---------------------------------------------------------------------------------
 WIN16_API INT lstrlen(LPCSTR s);

@@ -1,0 +1,11 @@
+// The profile's side of the message queue: a message retrieved from the queue is the moment
+// from which a change of WIN.INI by another process is seen.
+#pragma once
+
+namespace win16 {
+
+// Called for every message that GetMessage, or PeekMessage with PM_REMOVE, hands to the
+// program: the first profile read after it compares the file's stamp with the copy's.
+void NoteMessageRetrieved();
+
+}  // namespace win16
