@@ -21,8 +21,9 @@ void DigitKey(HCTL hctl, HWND hwnd, char digit);
 // DecimalPlaces is 0.
 SHORT CanTypeDigitAtCaret(HCTL hctl);
 
-// The same test on a text alone, in a locale's decimal character and currency symbol: the
-// decimal character of a currency symbol that holds it ("Fr.") is no place for a digit.
+// The same test on a text alone, in a locale's decimal character and with the currency symbol
+// that the reading passes over (PassedOverSymbol): the decimal character of a symbol that holds
+// it ("Fr.") is no place for a digit.
 bool CanTypeDigitAt(const char* text, LONG caret, SHORT decimalPlaces, char decimal,
                     const char* symbol);
 

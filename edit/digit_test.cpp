@@ -15,21 +15,20 @@ bool CanTypeDigitAt(const char* text, LONG caret, SHORT decimalPlaces, char deci
                     const char* symbol) {
   const LONG length = static_cast<LONG>(strnlen(text, kTextCapacity));
   const char at = caret >= 0 && caret < length ? text[caret] : '\0';
+  // The symbol the reading passes over is no place for a digit, its own digits and decimal
+  // character included.
+  if (at != '\0' && InsidePassedSymbol(text, static_cast<size_t>(caret), symbol)) return false;
   if (IsDigitChar(at)) return true;
-  if (at != '\0' && at == decimal &&
-      !InsideDecimalSymbol(text, static_cast<size_t>(caret), decimal, symbol)) {
-    return true;
-  }
+  if (at != '\0' && at == decimal) return true;
   if (caret >= length && decimalPlaces == 0) return true;
   return caret == FindAmountDecimal(text, decimal, symbol);
 }
 
 SHORT CanTypeDigitAtCaret(HCTL hctl) {
   const RealInputData* rec = DerefRecord(hctl);
+  const char decimal = ReadDecimalChar();
   char symbol[kLocaleStringSize];
-  ReadCurrencySymbol(symbol);
-  return CanTypeDigitAt(TextBuffer(rec), rec->SelStart, rec->DecimalPlaces, ReadDecimalChar(),
-                        symbol)
-             ? 1
-             : 0;
+  ReadPassedSymbol(rec->MoneyFormat, decimal, symbol);
+  return CanTypeDigitAt(TextBuffer(rec), rec->SelStart, rec->DecimalPlaces, decimal, symbol) ? 1
+                                                                                             : 0;
 }

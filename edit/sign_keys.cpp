@@ -14,7 +14,7 @@ void SignKey(HCTL hctl, HWND hwnd, SignKeyKind kind) {
   const SHORT offset = CaretSeparatorOffset(hctl, rec);
   const char decimal = ReadDecimalChar();
   char symbol[kLocaleStringSize];
-  ReadCurrencySymbol(symbol);
+  ReadPassedSymbol(rec->MoneyFormat, decimal, symbol);
   char* text = TextBuffer(rec);
   if (kind == SignKeyKind::kToggle) {
     // A full text has no room for the sign: refused like a digit that does not fit.

@@ -12,7 +12,7 @@ namespace {
 void KeepDigitsAndDecimal(char* text, char decimal, const char* symbol, char* work) {
   size_t n = 0;
   for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
-    const size_t skip = DecimalSymbolAt(text, i, decimal, symbol);
+    const size_t skip = PassedSymbolAt(text, i, symbol);
     if (skip > 0) {
       i += skip - 1;
       continue;

@@ -4,8 +4,9 @@
 #pragma once
 
 // If text is negative, keeps only its digits and decimal characters, dropping the sign,
-// parentheses, thousands characters, spaces and the currency symbol (a symbol holding the
-// decimal character goes whole, its decimal character with it); otherwise puts a "-" in front.
+// parentheses, thousands characters, spaces and the currency symbol (symbol, the one the
+// reading passes over whole as PassedOverSymbol gives it, goes whole, a decimal character or
+// digit in it with it); otherwise puts a "-" in front.
 // work is a scratch text of the control's size in which the result is built before it is
 // copied back. False, with text unchanged, when the "-" would make the text longer than the
 // 1024 characters it may hold.

@@ -9,10 +9,10 @@ SHORT FindDecimalChar(const char* text, char decimal) {
   return i;
 }
 
-SHORT FindAmountDecimal(const char* text, char decimal, const char* symbol) {
+SHORT FindAmountDecimal(const char* text, char decimal, const char* passed) {
   size_t i = 0;
   while (i < kTextCapacity && text[i] != '\0') {
-    const size_t skip = DecimalSymbolAt(text, i, decimal, symbol);
+    const size_t skip = PassedSymbolAt(text, i, passed);
     if (skip > 0) {
       i += skip;
       continue;

@@ -8,6 +8,6 @@
 SHORT FindDecimalChar(const char* text, char decimal);
 
 // The index of the amount's decimal character in a display text, or its length when it holds
-// none: the first decimal character that is not part of a currency symbol holding it ("Fr."
-// with "." as the decimal character, passed over as the number's reading passes over it).
-SHORT FindAmountDecimal(const char* text, char decimal, const char* symbol);
+// none: the first decimal character that is not part of passed, the currency symbol that the
+// number's reading passes over (PassedOverSymbol: "Fr." with "." as the decimal character).
+SHORT FindAmountDecimal(const char* text, char decimal, const char* passed);

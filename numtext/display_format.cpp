@@ -29,7 +29,9 @@ void ToDigitText(char* printed, char decimal) {
 
 int FormatNumberText(const char* text, const DisplayFormat& format, char* work, char* out) {
   const bool negative = IsNegativeText(text);
-  double value = ReadDisplayNumber(text, format.decimal, format.symbol, work);
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  double value = ReadDisplayNumber(text, format.decimal, passed, work);
   // A number beyond the range of a double shows as the largest one, which reads above any limit.
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
   PrintFixed(value, format.decimals, work);

@@ -12,7 +12,8 @@ struct DisplayFormat {
   bool money;                      // money style, else decimal style
   int decimals;                    // decimals asked for; PrintedDecimals tells how many are printed
   bool group;                      // group the integer digits by thousands
-  char symbol[kLocaleStringSize];  // the currency symbol: shown in money style, skipped in both
+  char symbol[kLocaleStringSize];  // the currency symbol: shown in money style; read past as
+                                   // PassedOverSymbol says for the style
   bool spaced;                     // a space between symbol and number (money style)
   INT negCurr;                     // the money layout (money style)
 };

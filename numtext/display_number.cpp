@@ -3,9 +3,9 @@
 #include "numtext/decimal_reader.h"
 #include "numtext/number_text.h"
 
-double ReadDisplayNumber(const char* text, char decimal, const char* symbol, char* scratch) {
+double ReadDisplayNumber(const char* text, char decimal, const char* passed, char* scratch) {
   const bool negative = IsNegativeText(text);
-  StripToDigits(text, decimal, symbol, scratch);
+  StripToDigits(text, decimal, passed, scratch);
   const double magnitude = ReadDecimalNumber(scratch);
   return negative ? -magnitude : magnitude;
 }

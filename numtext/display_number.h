@@ -3,7 +3,7 @@
 
 // The number a display text holds, in double precision: its digits and decimal characters
 // converted, negative (zero included) when the text holds "-" or "(". Every other character is
-// ignored, and so is a currency symbol that holds the decimal character, as a whole
-// (DecimalSymbolAt); a second decimal character ends the number. scratch is a text of the
+// ignored, and so is passed, the currency symbol that the reading passes over whole
+// (PassedOverSymbol); a second decimal character ends the number. scratch is a text of the
 // control's size that receives the stripped copy.
-double ReadDisplayNumber(const char* text, char decimal, const char* symbol, char* scratch);
+double ReadDisplayNumber(const char* text, char decimal, const char* passed, char* scratch);

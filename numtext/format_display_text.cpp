@@ -5,8 +5,29 @@
 #include "control/realinputdata.h"
 #include "numtext/caret_placement.h"
 #include "numtext/control_record.h"
+#include "numtext/locale.h"
+#include "numtext/number_text.h"
 #include "numtext/scratch_texts.h"
 #include "numtext/separator_index.h"
+
+void StripDisplayText(HCTL hctl) {
+  RealInputData* record = ControlRecord(hctl);
+  if (record->Created == 0) return;
+  char* text = ControlText(*record);
+  if (text == nullptr) return;
+  const char decimal = ReadDecimalChar();
+  char passed[kLocaleStringSize];
+  ReadPassedSymbol(record->MoneyFormat, decimal, passed);
+  // A negative text spends at least one of its 1024 characters on its sign mark, so the "-"
+  // and the digits behind it still fit the scratch text.
+  int n = 0;
+  if (IsNegativeText(text)) WorkText[n++] = '-';
+  const int end = n + StripToDigits(text, decimal, passed, WorkText + n);
+  for (int i = n; i < end; ++i) {
+    if (WorkText[i] == '.') WorkText[i] = decimal;
+  }
+  std::copy_n(WorkText, end + 1, text);
+}
 
 void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
   RealInputData* record = ControlRecord(hctl);
@@ -24,5 +45,14 @@ void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
 
   // Neither the profile reads nor the record look-up run host code, so the record stays put.
   const SHORT separatorIndex = SeparatorIndex(hctl, text);
-  record->SelStart = CaretFromSeparator(separatorIndex, separatorOffset, length);
+  LONG caret = CaretFromSeparator(separatorIndex, separatorOffset, length);
+  // A caret that the distance would put inside a symbol of several characters goes before the
+  // symbol, as it goes before a one-character symbol when the distance runs out at the front.
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  while (caret > 0 && InsidePassedSymbol(text, static_cast<size_t>(caret), passed) &&
+         PassedSymbolAt(text, static_cast<size_t>(caret), passed) == 0) {
+    --caret;
+  }
+  record->SelStart = caret;
 }

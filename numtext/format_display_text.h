@@ -11,3 +11,10 @@
 // nothing until the host reported the control created, nor once its text block is gone. hwnd, the
 // control's window, plays no part in the result.
 void FormatDisplayText(HCTL hctl, HWND hwnd, SHORT separatorOffset);
+
+// Rewrites the control's text as the bare amount it shows: its sign, digits and decimal
+// characters, read in the control's present style. A change of MoneyFormat runs it before the
+// new style takes over, so that the new style reads the amount the old one showed even where
+// the two styles read the currency symbol differently (one holding a digit). Does nothing
+// until the control has been created, nor once its text block is gone. Works in WorkText.
+void StripDisplayText(HCTL hctl);

@@ -1,5 +1,6 @@
 #include "numtext/locale.h"
 
+#include "numtext/number_text.h"
 #include "win16/kernel.h"
 
 namespace {
@@ -24,6 +25,12 @@ char ReadThousandsChar() {
 
 void ReadCurrencySymbol(char (&symbol)[kLocaleStringSize]) {
   GetProfileString(kSection, "sCurrency", "$", symbol, kLocaleStringSize);
+}
+
+void ReadPassedSymbol(SHORT moneyFormat, char decimal, char (&passed)[kLocaleStringSize]) {
+  char symbol[kLocaleStringSize];
+  ReadCurrencySymbol(symbol);
+  PassedOverSymbol(moneyFormat != 0, decimal, symbol, passed);
 }
 
 INT ReadCurrencyFormat() {

@@ -15,6 +15,9 @@ char ReadDecimalChar();
 char ReadThousandsChar();
 // sCurrency cut to 3 characters (default "$"), NUL-terminated in symbol.
 void ReadCurrencySymbol(char (&symbol)[kLocaleStringSize]);
+// sCurrency as the reading of a display text passes over it for a control in money style
+// (moneyFormat nonzero) or decimal style: PassedOverSymbol of the symbol ReadCurrencySymbol gives.
+void ReadPassedSymbol(SHORT moneyFormat, char decimal, char (&passed)[kLocaleStringSize]);
 // iCurrency (default 0); only whether it exceeds 1 matters: a space between symbol and number.
 INT ReadCurrencyFormat();
 // iNegCurr (default 0): the money layout.

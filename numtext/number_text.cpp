@@ -14,27 +14,49 @@ bool IsNegativeText(const char* text) {
 
 namespace {
 
-// The symbol's length when it holds the decimal character and has two or three characters.
-size_t DecimalSymbolLength(char decimal, const char* symbol) {
-  const size_t length = strnlen(symbol, kLocaleStringSize - 1);
-  if (length < 2 || decimal == '\0') return 0;
-  return std::memchr(symbol, decimal, length) != nullptr ? length : 0;
+bool IsDigitOf(char c) {
+  return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
-size_t DecimalSymbolAt(const char* text, size_t at, char decimal, const char* symbol) {
-  const size_t length = DecimalSymbolLength(decimal, symbol);
+void PassedOverSymbol(bool money, char decimal, const char* symbol,
+                      char (&passed)[kLocaleStringSize]) {
+  passed[0] = '\0';
+  const size_t length = strnlen(symbol, kLocaleStringSize - 1);
+  if (length < 2) return;
+  bool holdsDecimal = false;
+  bool holdsDigit = false;
+  bool holdsOther = false;
+  for (size_t i = 0; i < length; ++i) {
+    if (decimal != '\0' && symbol[i] == decimal) {
+      holdsDecimal = true;
+    } else if (IsDigitOf(symbol[i])) {
+      holdsDigit = true;
+    } else {
+      holdsOther = true;
+    }
+  }
+  // A symbol made of number characters only could match inside the amount itself.
+  if (!holdsOther) return;
+  if (holdsDecimal || (money && holdsDigit)) {
+    std::memcpy(passed, symbol, length);
+    passed[length] = '\0';
+  }
+}
+
+size_t PassedSymbolAt(const char* text, size_t at, const char* passed) {
+  const size_t length = strnlen(passed, kLocaleStringSize - 1);
   if (length == 0 || at + length > kTextCapacity) return 0;
   for (size_t k = 0; k < length; ++k) {
-    if (text[at + k] != symbol[k]) return 0;
+    if (text[at + k] != passed[k]) return 0;
   }
   return length;
 }
 
-bool InsideDecimalSymbol(const char* text, size_t at, char decimal, const char* symbol) {
+bool InsidePassedSymbol(const char* text, size_t at, const char* passed) {
   for (size_t i = 0; i <= at && i < kTextCapacity && text[i] != '\0'; ++i) {
-    const size_t skip = DecimalSymbolAt(text, i, decimal, symbol);
+    const size_t skip = PassedSymbolAt(text, i, passed);
     if (skip > 0) {
       if (at < i + skip) return true;
       i += skip - 1;
@@ -43,10 +65,10 @@ bool InsideDecimalSymbol(const char* text, size_t at, char decimal, const char* 
   return false;
 }
 
-int StripToDigits(const char* text, char decimal, const char* symbol, char* out) {
+int StripToDigits(const char* text, char decimal, const char* passed, char* out) {
   int n = 0;
   for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
-    const size_t skip = DecimalSymbolAt(text, i, decimal, symbol);
+    const size_t skip = PassedSymbolAt(text, i, passed);
     if (skip > 0) {
       i += skip - 1;
       continue;

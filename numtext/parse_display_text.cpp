@@ -9,9 +9,10 @@ float ParseDisplayText(HCTL hctl, LPCSTR text) {
   const RealInputData* record = ControlRecord(hctl);
   const float maxReal = record->MaxReal;
   const float minReal = record->MinReal;
-  // A text is read without its currency symbol, as the formatter reads it.
-  char symbol[kLocaleStringSize];
-  ReadCurrencySymbol(symbol);
-  const double value = ReadDisplayNumber(text, ReadDecimalChar(), symbol, ParseText);
+  // A text is read past its currency symbol as the formatter reads it in the control's style.
+  const char decimal = ReadDecimalChar();
+  char passed[kLocaleStringSize];
+  ReadPassedSymbol(record->MoneyFormat, decimal, passed);
+  const double value = ReadDisplayNumber(text, decimal, passed, ParseText);
   return SingleWithinLimits(value, maxReal, minReal);
 }

@@ -1,11 +1,13 @@
 #include "numtext/separator_index.h"
 
+#include "control/realinputdata.h"
 #include "numtext/control_record.h"
 #include "numtext/locale.h"
 
 SHORT SeparatorIndex(HCTL hctl, LPCSTR text) {
-  ControlRecord(hctl);
-  char symbol[kLocaleStringSize];
-  ReadCurrencySymbol(symbol);
-  return FindAmountDecimal(text, ReadDecimalChar(), symbol);
+  const RealInputData* record = ControlRecord(hctl);
+  const char decimal = ReadDecimalChar();
+  char passed[kLocaleStringSize];
+  ReadPassedSymbol(record->MoneyFormat, decimal, passed);
+  return FindAmountDecimal(text, decimal, passed);
 }

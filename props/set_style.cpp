@@ -29,7 +29,13 @@ SHORT* StyleField(RealInputData* rec, USHORT index) {
 }
 
 LONG StoreAndReformat(HCTL hctl, HWND hwnd, USHORT index, SHORT value) {
-  *StyleField(DerefRecord(hctl), index) = value;
+  SHORT* field = StyleField(DerefRecord(hctl), index);
+  // The amount is read in the style it was shown in, before the new one reads it.
+  if (index == kPropMoneyFormat && *field != value) {
+    StripDisplayText(hctl);
+    field = StyleField(DerefRecord(hctl), index);
+  }
+  *field = value;
   FormatDisplayText(hctl, hwnd, 0);
   if (IsWindow(hwnd)) {
     TXTUPDATETEXTPOSITION(hwnd, hctl);

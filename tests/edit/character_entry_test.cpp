@@ -459,6 +459,42 @@ TEST_F(CharacterEntry, UnderAThreeLetterSymbolAfterTheAmount) {
       });
 }
 
+// A symbol that holds a digit ("R1"): in money style the formatter writes it, and it stays the
+// symbol's: the amount reads as shown, formats to itself, and the keys treat the symbol's digit
+// like its letter. Turning money style off and on again keeps the amount.
+TEST_F(CharacterEntry, UnderASymbolHoldingADigit) {
+  Intl("sCurrency=R1\n");
+  const HCTL amount = AddFocused({{"MoneyFormat", int64_t{-1}}});
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("15")), 0);
+  EXPECT_EQ(Text(amount), "R115.00");
+  EXPECT_EQ(ValueReal(amount), 15.0);
+  Run(amount,
+      {
+          {"on the symbol's digit: refused", "15", 1, 0, "5", "R115.00", 1, {}, 1},
+          {"on the first digit", "15", 2, 0, "7", "R175.00", 3, {kChange}, 0},
+          {"before the decimal character", "15", 4, 0, "2", "R1152.00", 5, {kChange}, 0},
+          {"Backspace on the first digit", "15", 3, 0, "{BS}", "R15.00", 2, {kChange}, 0},
+          {"Backspace over the symbol goes before it", "15", 2, 0, "{BS}", "R115.00", 0, {}, 0},
+          {"Delete on the symbol's digit changes nothing",
+           "15",
+           1,
+           0,
+           "{DEL}",
+           "R115.00",
+           0,
+           {},
+           0},
+          {"minus", "15", 3, 0, "-", "(R115.00)", 4, {kChange}, 0},
+          {"the whole text replaced", "15", 0, 7, "9", "R19.00", 3, {kChange}, 0},
+      });
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("15")), 0);
+  ASSERT_EQ(host_->SetProperty(amount, "MoneyFormat", int64_t{0}), 0);
+  EXPECT_EQ(Text(amount), "15.00");
+  ASSERT_EQ(host_->SetProperty(amount, "MoneyFormat", int64_t{-1}), 0);
+  EXPECT_EQ(Text(amount), "R115.00");
+  EXPECT_EQ(ValueReal(amount), 15.0);
+}
+
 // A symbol that holds the decimal character: the caret is measured from the amount's decimal
 // character, so typing works on the amount as it does without a symbol, and never inside it.
 TEST_F(CharacterEntry, UnderASymbolHoldingTheDecimalCharacter) {
@@ -491,8 +527,10 @@ TEST_F(CharacterEntry, UnderASymbolHoldingTheDecimalCharacter) {
           {"minus", "1234.56", 4, 0, "-", "(Fr.1,234.56)", 5, {kChange}, 0},
           {"minus back", "-1234.56", 5, 0, "-", "Fr.1,234.56", 4, {kChange}, 0},
           {"the whole text replaced", "1234.56", 0, 11, "5", "Fr.5.00", 4, {kChange}, 0},
-          // The caret keeps its distance from the decimal character, as without a symbol.
-          {"Backspace on the first digit", "1234.56", 4, 0, "{BS}", "Fr.234.56", 2, {kChange}, 0},
+          // The caret keeps its distance from the decimal character, as without a symbol, but
+          // where that would put it inside the symbol it goes before it, as before a "$".
+          {"Backspace on the first digit", "1234.56", 4, 0, "{BS}", "Fr.234.56", 0, {kChange}, 0},
+          {"Backspace on the second digit", "1234.56", 6, 0, "{BS}", "Fr.134.56", 4, {kChange}, 0},
       });
   ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("-1234.56")), 0);
   EXPECT_EQ(ValueReal(amount), -1234.56f);

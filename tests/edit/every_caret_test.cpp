@@ -8,6 +8,7 @@
 #include "numtext/decimal_char_index.h"
 #include "numtext/display_format.h"
 #include "numtext/locale.h"
+#include "numtext/number_text.h"
 #include "typing_fixture.h"
 
 namespace edit_test {
@@ -62,6 +63,14 @@ TEST_F(EveryCaret, TypingKeepsTheTextCanonicalAndTheSelectionInsideIt) {
        2,
        true,
        {"1234.56", "-3"}},
+      {"money with a symbol holding a digit", "sCurrency=R1\n", true, 2, true, {"1234.56", "-3"}},
+      {"money with a symbol holding a digit after",
+       "sCurrency=R1\niCurrency=3\niNegCurr=8\n",
+       true,
+       2,
+       true,
+       {"15", "-0.5"}},
+      {"decimal under a symbol holding a digit", "sCurrency=R1\n", false, 2, true, {"15"}},
       {"comma decimal", "sDecimal=,\nsThousand=.\n", false, 2, true, {"1234,56", "-0,07"}},
   };
   const char keys[] = "0123456789-+";
@@ -73,7 +82,7 @@ TEST_F(EveryCaret, TypingKeepsTheTextCanonicalAndTheSelectionInsideIt) {
                                     {"Separator", int64_t{s.separator ? -1 : 0}}});
     const char decimal = ReadDecimalChar();
     char symbol[kLocaleStringSize];
-    ReadCurrencySymbol(symbol);
+    ReadPassedSymbol(s.money ? -1 : 0, decimal, symbol);
     for (const char* value : s.values) {
       ASSERT_EQ(host_->SetProperty(amount, "Text", std::string(value)), 0);
       const std::string shown = Text(amount);
@@ -102,7 +111,9 @@ TEST_F(EveryCaret, TypingKeepsTheTextCanonicalAndTheSelectionInsideIt) {
           const bool atEnd = caret == static_cast<LONG>(shown.size());
           const bool overwrite =
               digit && caret != separator &&
-              ((!atEnd && IsDigit(shown[caret])) || (atEnd && s.decimalPlaces == 0));
+              ((!atEnd && IsDigit(shown[caret]) &&
+                !InsidePassedSymbol(shown.c_str(), static_cast<size_t>(caret), symbol)) ||
+               (atEnd && s.decimalPlaces == 0));
           const bool refused = digit && caret != separator && !overwrite;
           EXPECT_EQ(Count("Amount_AutoTerminate"), overwrite && SelStart(amount) == length ? 1 : 0);
           EXPECT_EQ(win16::BeepCount() - beeps, refused ? 1 : 0);

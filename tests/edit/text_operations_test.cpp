@@ -96,6 +96,11 @@ TEST(EditDigitPlace, ADigitGoesOnADigitTheDecimalCharacterOrTheSeparatorIndex) {
       {"Fr.1.50", 2, -1, '.', "Fr.", false},
       {"Fr.1.50", 4, -1, '.', "Fr.", true},
       {"1.50 Fr.", 7, -1, '.', "Fr.", false},
+      // Nor is the digit of a symbol that money style passes over whole ("R1").
+      {"R11.50", 1, -1, '.', "R1", false},
+      {"R11.50", 2, -1, '.', "R1", true},
+      {"R11.50", 3, -1, '.', "R1", true},
+      {"1.50 R1", 6, 0, '.', "R1", false},
   };
   for (const DigitPlaceCase& c : cases) {
     EXPECT_EQ(CanTypeDigitAt(c.text, c.caret, c.decimalPlaces, c.decimal, c.symbol), c.allowed)
@@ -107,13 +112,25 @@ TEST(EditCaret, MovesOnOverNonDigitsToTheNextDigitOrTheEnd) {
   const struct {
     const char* text;
     LONG caret;
+    const char* passed;  // the symbol passed over whole
     LONG expected;
   } cases[] = {
-      {"1,234.56", 1, 2}, {"1,234.56", 5, 6}, {"1,234.56", 6, 6}, {"1,234.56", 8, 8},
-      {"($1.50)", 0, 2},  {"($1.50)", 6, 7},  {"1.50 EUR", 4, 8}, {"", 0, 0},
+      {"1,234.56", 1, "", 2},
+      {"1,234.56", 5, "", 6},
+      {"1,234.56", 6, "", 6},
+      {"1,234.56", 8, "", 8},
+      {"($1.50)", 0, "", 2},
+      {"($1.50)", 6, "", 7},
+      {"1.50 EUR", 4, "", 8},
+      {"", 0, "", 0},
+      // The digit of a symbol passed over whole is the symbol's, not the amount's.
+      {"R11.50", 0, "R1", 2},
+      {"1.50 R1", 4, "R1", 7},
+      {"1.50 R1", 4, "", 6},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NextDigitFrom(c.text, c.caret), c.expected) << c.text << " from " << c.caret;
+    EXPECT_EQ(NextDigitFrom(c.text, c.caret, c.passed), c.expected)
+        << c.text << " from " << c.caret;
   }
 }
 

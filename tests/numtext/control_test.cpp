@@ -194,19 +194,19 @@ TEST_F(NumtextControl, ATextReadsWithoutItsCurrencySymbol) {
   }
 }
 
-// A symbol that does not hold the decimal character is no whole to pass over: its letters are
-// dropped one by one, and a digit in it stays a digit of the text.
-TEST_F(NumtextControl, ASymbolHoldingADigitLeavesTheAmountsDigits) {
+// In decimal style a symbol that does not hold the decimal character is no whole to pass
+// over: its letters are dropped one by one, and a digit in it stays a digit of the text. In
+// money style the symbol holding a digit is the one the formatter writes, and it is passed over
+// whole, so that the money text reads as the amount it shows.
+TEST_F(NumtextControl, ASymbolHoldingADigitCountsAsTheAmountsOnlyInDecimalStyle) {
   WriteIntl("sCurrency=R1\n");
   const struct {
     SHORT money;
     const char* text;
     float expected;
   } cases[] = {
-      {0, "R15", 15.0f},
-      {-1, "R15", 15.0f},
-      {-1, "15", 15.0f},
-      {0, "R12.50", 12.5f},
+      {0, "R15", 15.0f}, {0, "R12.50", 12.5f},      {-1, "R115.00", 15.0f}, {-1, "R15", 5.0f},
+      {-1, "15", 15.0f}, {-1, "(R112.50)", -12.5f}, {-1, "R1 7.25", 7.25f},
   };
   for (const auto& c : cases) {
     Rec().MoneyFormat = c.money;

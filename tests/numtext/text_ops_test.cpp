@@ -55,15 +55,18 @@ TEST(NumtextStrip, KeepsDigitsAndDecimalCharactersAsPoints) {
       {"Fr.1.50", '.', "", ".1.50"},    // no symbol to skip
       {"F.1.50", '.', "Fr.", ".1.50"},  // only the whole symbol
       {"$.50", '.', "$", ".50"},
-      // Any other symbol loses its characters one by one: its digits stay the amount's.
+      // In decimal style any other symbol loses its characters one by one: its digits stay the
+      // amount's.
       {"R15", '.', "R1", "15"},
       {"R12.50", '.', "R1", "12.50"},
       {"1.50 EUR", '.', "EUR", "1.50"},
       {"kr,1,50", ',', "kr,", "1.50"},
   };
   for (const auto& c : cases) {
+    char passed[kLocaleStringSize];
+    PassedOverSymbol(false, c.decimal, c.symbol, passed);
     char out[kTextBufferSize];
-    const int n = StripToDigits(c.text, c.decimal, c.symbol, out);
+    const int n = StripToDigits(c.text, c.decimal, passed, out);
     EXPECT_STREQ(out, c.expected) << c.text;
     EXPECT_EQ(n, static_cast<int>(std::string(c.expected).size())) << c.text;
   }
@@ -98,9 +101,34 @@ TEST(NumtextStrip, OnlyASymbolHoldingTheDecimalCharacterIsPassedOverWhole) {
       {"Fr.1.50", 0, '\0', "Fr.", 0, false}, {"", 0, '.', "Fr.", 0, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DecimalSymbolAt(c.text, c.at, c.decimal, c.symbol), c.length) << c.text << c.at;
-    EXPECT_EQ(InsideDecimalSymbol(c.text, c.at, c.decimal, c.symbol), c.inside)
-        << c.text << " at " << c.at;
+    char passed[kLocaleStringSize];
+    PassedOverSymbol(false, c.decimal, c.symbol, passed);
+    EXPECT_EQ(PassedSymbolAt(c.text, c.at, passed), c.length) << c.text << c.at;
+    EXPECT_EQ(InsidePassedSymbol(c.text, c.at, passed), c.inside) << c.text << " at " << c.at;
+  }
+}
+
+// Which currency symbols the reading of a text passes over whole, by style: one that holds the
+// decimal character in both, one that holds a digit only in money style, where the formatter
+// writes it in front of or behind the amount; never one that could match inside the amount.
+TEST(NumtextStrip, TheSymbolPassedOverWholeByStyle) {
+  const struct {
+    const char* symbol;
+    char decimal;
+    const char* inDecimalStyle;
+    const char* inMoneyStyle;
+  } cases[] = {
+      {"Fr.", '.', "Fr.", "Fr."}, {"kr.", ',', "", ""},  {"R1", '.', "", "R1"},
+      {"1R", ',', "", "1R"},      {"DM", '.', "", ""},   {"$", '.', "", ""},
+      {".", '.', "", ""},         {"1.2", '.', "", ""},  {"12", '.', "", ""},
+      {"EUR", '.', "", ""},       {"Fr.", '\0', "", ""}, {"", '.', "", ""},
+  };
+  for (const auto& c : cases) {
+    char passed[kLocaleStringSize];
+    PassedOverSymbol(false, c.decimal, c.symbol, passed);
+    EXPECT_STREQ(passed, c.inDecimalStyle) << c.symbol;
+    PassedOverSymbol(true, c.decimal, c.symbol, passed);
+    EXPECT_STREQ(passed, c.inMoneyStyle) << c.symbol;
   }
 }
 
@@ -132,7 +160,9 @@ TEST(NumtextSeparatorIndex, TheAmountsDecimalCharacterPastASymbolHoldingIt) {
       {"F.1.50", '.', "Fr.", 1},   {"Fr.1.50", '.', "", 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FindAmountDecimal(c.text, c.decimal, c.symbol), c.expected) << c.text;
+    char passed[kLocaleStringSize];
+    PassedOverSymbol(false, c.decimal, c.symbol, passed);
+    EXPECT_EQ(FindAmountDecimal(c.text, c.decimal, passed), c.expected) << c.text;
   }
 }
 
