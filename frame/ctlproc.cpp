@@ -9,6 +9,7 @@
 #include "frame/frame_handlers.h"
 #include "props/property_messages.h"
 #include "props/text_messages.h"
+#include "spin/spin_handlers.h"
 #include "win16/messages.h"
 #include "win16/user.h"
 
@@ -67,6 +68,20 @@ std::optional<LONG> DispatchPhase1(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, 
       return Answered(OnLinkTakeData(hwnd, wp, lp));
     case WM_GETDLGCODE:
       return Answered(OnGetDlgCode());
+    case WM_ERASEBKGND:
+      return Answered(OnEraseBkgnd());
+    case WM_PAINT:
+      return Answered(OnPaint(hctl, hwnd, wp));
+    case WM_SETFOCUS:
+      OnSetFocus(hctl, hwnd);
+      return kGoOn;
+    case WM_KILLFOCUS:
+      OnKillFocus(hctl, hwnd);
+      return kGoOn;
+    case WM_SETCURSOR:
+      return OnSetCursor(hctl);
+    case kSpinRepeatMessage:
+      return Answered(OnSpinRepeat(hctl, hwnd, wp, lp));
     default:
       return kGoOn;
   }
@@ -74,12 +89,22 @@ std::optional<LONG> DispatchPhase1(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, 
 
 // The keyboard and mouse handlers run here, after the host's events; a typed character has
 // been through KeyPress by now and always answers 0. WM_KEYUP keeps the default result.
-LONG DispatchPhase2(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG /*lp*/, LONG defaultResult) {
+LONG DispatchPhase2(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG lp, LONG defaultResult) {
   switch (msg) {
     case WM_KEYDOWN:
       return OnKeyDown(hctl, hwnd, wp, defaultResult);
     case WM_CHAR:
       return OnChar(hctl, hwnd, wp);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      OnLButtonDown(hctl, hwnd, wp, lp);
+      return defaultResult;
+    case WM_MOUSEMOVE:
+      OnMouseMove(hctl, hwnd, lp);
+      return defaultResult;
+    case WM_LBUTTONUP:
+      OnLButtonUp(hctl, hwnd);
+      return defaultResult;
     default:
       return defaultResult;
   }
