@@ -1,5 +1,5 @@
 // What the screen and the runtime show a scenario: the caret, the clipboard, the help that
-// was asked for, and screenshots of a form.
+// was asked for, the colours of a control's picture, and screenshots of a form.
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -153,12 +153,41 @@ int ShotsFolder(lua_State* L) {
   return 1;
 }
 
+// colors(a [, left, top, right, bottom]): how many pixels of each colour (0xRRGGBB) the
+// control's picture shows in a rectangle of its client area, right and bottom excluded; the
+// whole client area without a rectangle. The caret counts when it is in its visible phase.
+int Colors(lua_State* L) {
+  HCTL hctl = CheckControl(L, 1);
+  const win16::Picture picture = win16::CaptureWindow(Scenario::Of(L).host().ControlHwnd(hctl));
+  const auto bound = [L](int arg, int fallback, int limit) {
+    const lua_Integer v = luaL_optinteger(L, arg, fallback);
+    return static_cast<int>(v < 0 ? 0 : v > limit ? limit : v);
+  };
+  const int left = bound(2, 0, picture.width);
+  const int top = bound(3, 0, picture.height);
+  const int right = bound(4, picture.width, picture.width);
+  const int bottom = bound(5, picture.height, picture.height);
+  lua_newtable(L);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const lua_Integer pixel = picture.at(x, y);
+      lua_rawgeti(L, -1, pixel);
+      const lua_Integer seen = lua_tointeger(L, -1);
+      lua_pop(L, 1);
+      lua_pushinteger(L, seen + 1);
+      lua_rawseti(L, -2, pixel);
+    }
+  }
+  return 1;
+}
+
 }  // namespace
 
 void RegisterDisplay(lua_State* L) {
-  const luaL_Reg functions[] = {
-      {"caret", Caret},           {"clipboard", Clipboard},      {"help_requests", HelpRequests},
-      {"screenshot", Screenshot}, {"shots_folder", ShotsFolder}, {nullptr, nullptr}};
+  const luaL_Reg functions[] = {{"caret", Caret},           {"clipboard", Clipboard},
+                                {"colors", Colors},         {"help_requests", HelpRequests},
+                                {"screenshot", Screenshot}, {"shots_folder", ShotsFolder},
+                                {nullptr, nullptr}};
   lua_pushglobaltable(L);
   luaL_setfuncs(L, functions, 0);
   lua_pop(L, 1);
