@@ -40,6 +40,7 @@ std::optional<LONG> DispatchPhase1(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, 
       OnNcCreate(hctl);
       return kGoOn;
     case WM_DESTROY:
+      ForgetFocusAtDestroy(hctl, hwnd);
       OnDestroy(hctl);
       return kGoOn;
     case VBM_CREATED:

@@ -40,6 +40,15 @@ void ReportValueOutOfRange(HCTL hctl, HWND hwnd) {
 
 }  // namespace
 
+void ForgetFocusAtDestroy(HCTL hctl, HWND hwnd) {
+  RealInputData* rec = DerefRecord(hctl);
+  if (rec->HasFocus == 0) return;
+  rec->HasFocus = 0;
+  RemoveCaret(hwnd, rec);
+  if (GetCapture() == hwnd) ReleaseCapture();
+  rec->SpinState = kSpinIdle;
+}
+
 void OnKillFocus(HCTL hctl, HWND hwnd) {
   RealInputData* rec = DerefRecord(hctl);
   rec->HasFocus = 0;

@@ -13,6 +13,10 @@
 constexpr USHORT kSpinRepeatMessage = 0x048E;
 
 // Phase 1: answered before the host's default processing.
+// WM_DESTROY of a control that still has the focus: a window destroyed with the focus hears of
+// no loss, so the caret goes, its bitmap is deleted and the system's blink time comes back
+// here.
+void ForgetFocusAtDestroy(HCTL hctl, HWND hwnd);
 LONG OnEraseBkgnd();
 LONG OnPaint(HCTL hctl, HWND hwnd, USHORT wp);
 void OnSetFocus(HCTL hctl, HWND hwnd);

@@ -89,13 +89,19 @@ expect_eq(caret().visible, false, "a new caret while focused stays hidden too")
 focus(p)
 expect_eq(leaks().bitmaps, base.bitmaps, "no bitmap left behind")
 
--- Closing the form while a control has the focus: the control hears of the loss before it
--- goes, and its caret and the caret's bitmap go with it.
+-- Closing the form while a control has the focus: the caret, its bitmap and the blink time
+-- the control set go with the control, although no loss of the focus is told.
 a.CaretVisible = true
 focus(a)
 expect_eq(leaks().bitmaps, base.bitmaps + 1, "the focused control's caret bitmap")
+expect_eq(caret().blink, 200, "the control's blink interval")
 clear_events()
 f:close()
-seq.expect_sequence(seq.only(events(), "Focus"), { "Amount_LostFocus" }, "the loss at the close")
+seq.expect_sequence(seq.only(events(), "Focus"), {}, "no focus events at the close")
 expect_eq(caret(), nil, "no caret after the close")
 expect_eq(leaks().bitmaps, base.bitmaps, "no caret bitmap after the close")
+local g = Form{ Caption="After", Width=200, Height=60 }
+local c = g:add("KoRealInput", "Next", { Left=8, Top=8, Width=120, Height=24 })
+focus(c)
+expect_eq(caret().blink, SYSTEM_BLINK, "the system's blink time is back")
+g:close()
