@@ -32,6 +32,19 @@ for _, case in ipairs(cases) do
   expect_eq(a.Text, shown, "the text stays as it was")
 end
 
+-- Typed by the user: the text stays as typed, above the limit.
+a.MinReal = 1
+a.MaxReal = 100
+a.Text = ""
+focus(a)
+keys("{HOME}150")
+expect_eq(a.Text, "150.00", "typed above MaxReal")
+clear_events()
+keys("{TAB}")
+seq.expect_sequence(seq.only(events(), "Focus", "Invalid"),
+  { "Amount_LostFocus", "Other_GotFocus", "Amount_InvalidEntry" }, "leaving a typed 150")
+expect_eq(a.Text, "150.00", "the text left as typed")
+
 -- The posted event comes once the focus change is over, after both focus procedures, and
 -- the text is still the one the user left.
 a.MinReal = 0
