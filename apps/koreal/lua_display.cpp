@@ -86,6 +86,15 @@ int Clipboard(lua_State* L) {
   return 0;
 }
 
+// empty_clipboard() takes every format off the clipboard, as a program's EmptyClipboard does,
+// so that what it held is released.
+int EmptyClipboardNow(lua_State* L) {
+  if (!OpenClipboard(0)) return luaL_error(L, "the clipboard is open elsewhere");
+  EmptyClipboard();
+  CloseClipboard();
+  return 0;
+}
+
 int HelpRequests(lua_State* L) {
   const std::vector<korun::HelpRequest>& requests = korun::HelpRequests();
   lua_createtable(L, static_cast<int>(requests.size()), 0);
@@ -184,9 +193,13 @@ int Colors(lua_State* L) {
 }  // namespace
 
 void RegisterDisplay(lua_State* L) {
-  const luaL_Reg functions[] = {{"caret", Caret},           {"clipboard", Clipboard},
-                                {"colors", Colors},         {"help_requests", HelpRequests},
-                                {"screenshot", Screenshot}, {"shots_folder", ShotsFolder},
+  const luaL_Reg functions[] = {{"caret", Caret},
+                                {"clipboard", Clipboard},
+                                {"empty_clipboard", EmptyClipboardNow},
+                                {"colors", Colors},
+                                {"help_requests", HelpRequests},
+                                {"screenshot", Screenshot},
+                                {"shots_folder", ShotsFolder},
                                 {nullptr, nullptr}};
   lua_pushglobaltable(L);
   luaL_setfuncs(L, functions, 0);

@@ -146,12 +146,14 @@ return function(version)
   seq.expect_sequence(events(), expected,
     string.format("the session's events under host version 0x%04X", version))
 
-  -- Nothing of the session lives on but the clipboard's copy of the amount: one block and
-  -- its selector, as the clipboard keeps what it was given after its giver has gone.
+  -- The clipboard keeps its copy of the amount after its giver has gone: one block and its
+  -- selector, released when the clipboard is emptied. Then nothing of the session lives on.
+  local kept = leaks()
+  expect_eq(kept["global blocks"], base["global blocks"] + 1, "the clipboard's block")
+  empty_clipboard()
   local left = leaks()
   for kind, count in pairs(base) do
-    local kept = (kind == "global blocks" or kind == "selectors") and 1 or 0
-    expect_eq(left[kind], count + kept, "live " .. kind .. " after the session")
+    expect_eq(left[kind], count, "live " .. kind .. " after the session")
   end
   for _, kind in ipairs({ "windows", "caret", "bitmaps", "device contexts", "fonts",
                           "host strings", "timers" }) do
