@@ -59,12 +59,17 @@ int PushList(lua_State* L, const std::vector<std::string>& events) {
 int Events(lua_State* L) {
   return PushList(L, Scenario::Of(L).events());
 }
+// Asking for the messages starts their trace, unless --trace started it with the run.
 int Messages(lua_State* L) {
-  return PushList(L, Scenario::Of(L).messages());
+  Scenario& s = Scenario::Of(L);
+  s.StartTrace();
+  return PushList(L, s.messages());
 }
 
 int ClearMessages(lua_State* L) {
-  Scenario::Of(L).messages().clear();
+  Scenario& s = Scenario::Of(L);
+  s.StartTrace();
+  s.messages().clear();
   return 0;
 }
 

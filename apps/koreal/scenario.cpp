@@ -157,6 +157,12 @@ Scenario& Scenario::Of(lua_State* L) {
 
 void Scenario::BindHost() {
   host_->SetEventSink([this](vbhost::FiredEvent& ev) { OnEvent(ev); });
+  if (options_.trace) StartTrace();
+}
+
+void Scenario::StartTrace() {
+  if (tracing_) return;
+  tracing_ = true;
   host_->SetTraceHook([this](const vbhost::TraceEntry& e) { Trace(e); });
 }
 
@@ -319,7 +325,8 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
   lua_pop(T, 2);  // ev, handler
 }
 
-// Every message the host delivers to a control: kept for messages(), and printed with --trace.
+// Every message the host delivers to a control while the trace runs: kept for messages(), and
+// printed with --trace.
 void Scenario::Trace(const vbhost::TraceEntry& e) {
   if (e.kind != vbhost::TraceEntry::Kind::Message) return;  // events go with their arguments
   char data[40];

@@ -60,8 +60,12 @@ class Scenario {
   bool MaySetClock(lua_State* L) const;
 
   std::vector<std::string>& events() { return events_; }
-  // The messages delivered to controls: "Amount WM_CHAR wp=0x0037 lp=0x00080001".
+  // The messages delivered to controls since the trace began: "Amount WM_CHAR wp=0x0037
+  // lp=0x00080001". The trace runs from the start under --trace; otherwise it begins when the
+  // script first asks for it (messages() or clear_messages()), so that a run that never looks
+  // at messages spends nothing on them.
   std::vector<std::string>& messages() { return messages_; }
+  void StartTrace();
   // A string for a 16-bit far pointer argument that lives until the run ends.
   std::string Where(lua_State* L, int level) const;
 
@@ -87,6 +91,7 @@ class Scenario {
   std::vector<std::string> events_;
   std::vector<std::string> messages_;
   std::string winIni_;
+  bool tracing_ = false;
   int failedChecks_ = 0;
   bool scriptFailed_ = false;
   LPARAM pumpMarker_ = 0;
