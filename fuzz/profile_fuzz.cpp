@@ -64,8 +64,9 @@ std::string SwapAsciiCase(std::string name) {
 }
 
 void Ask(const std::string& section, const std::string& key, INT size, const std::string& file) {
-  const std::string detail = "[" + fuzz::Shown(section) + "] " + fuzz::Shown(key) + " size " +
-                             std::to_string(size) + " in " + fuzz::Shown(file);
+  std::string detail = "[";
+  detail.append(fuzz::Shown(section)).append("] ").append(fuzz::Shown(key));
+  detail.append(" size ").append(std::to_string(size)).append(" in ").append(fuzz::Shown(file));
   const std::string a = Read(section, key, kDefaultA, kWholeValue, detail);
   const std::string b = Read(section, key, kDefaultB, kWholeValue, detail);
   const bool found = a == b;

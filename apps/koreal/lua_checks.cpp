@@ -5,9 +5,18 @@
 namespace koreal {
 namespace {
 
+// A value as a failed check shows it: a string in quotes, anything else as Lua writes it.
 std::string Show(lua_State* L, int idx) {
-  if (lua_type(L, idx) == LUA_TSTRING) return "\"" + std::string(lua_tostring(L, idx)) + "\"";
   size_t n = 0;
+  if (lua_type(L, idx) == LUA_TSTRING) {
+    const char* text = lua_tolstring(L, idx, &n);
+    std::string quoted;
+    quoted.reserve(n + 2);
+    quoted.push_back('"');
+    quoted.append(text, n);
+    quoted.push_back('"');
+    return quoted;
+  }
   const char* text = luaL_tolstring(L, idx, &n);
   std::string out(text, n);
   lua_pop(L, 1);

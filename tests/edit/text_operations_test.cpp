@@ -61,7 +61,7 @@ TEST(EditSignText, AFullTextHasNoRoomForTheMinusSign) {
   // One character less leaves room for it.
   std::snprintf(text, sizeof text, "%s", full.substr(1).c_str());
   EXPECT_TRUE(ToggleSign(text, '.', "$", work));
-  EXPECT_EQ(std::string(text), "-" + full.substr(1));
+  EXPECT_EQ(std::string(text), std::string("-").append(full, 1));
   // Taking the sign away always fits.
   EXPECT_TRUE(ToggleSign(text, '.', "$", work));
   EXPECT_EQ(std::string(text), full.substr(1));

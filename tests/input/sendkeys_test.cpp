@@ -51,7 +51,8 @@ std::string KeyName(BYTE vk) {
     default:
       break;
   }
-  if (vk >= VK_F1 && vk < VK_F1 + 12) return "F" + std::to_string(vk - VK_F1 + 1);
+  if (vk >= VK_F1 && vk < VK_F1 + 12)
+    return std::string("F").append(std::to_string(vk - VK_F1 + 1));
   if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, char(vk));
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02X", vk);
@@ -63,7 +64,8 @@ std::string Describe(const std::vector<win16::KeyStroke>& strokes) {
   std::string out;
   for (const win16::KeyStroke& k : strokes) {
     if (!out.empty()) out += ' ';
-    out += (k.down ? "+" : "-") + KeyName(k.vk);
+    out += k.down ? '+' : '-';
+    out += KeyName(k.vk);
   }
   return out;
 }

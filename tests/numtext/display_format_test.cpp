@@ -46,7 +46,9 @@ DisplayFormat Decimal(int decimals, bool group = false, const Locale& l = kDefau
 DisplayFormat Money(int decimals, bool group = false, const Locale& l = kDefault) {
   DisplayFormat f = Decimal(decimals, group, l);
   f.money = true;
-  std::strncpy(f.symbol, l.symbol, sizeof f.symbol - 1);
+  const size_t n = std::min(std::strlen(l.symbol), sizeof f.symbol - 1);
+  std::memcpy(f.symbol, l.symbol, n);
+  f.symbol[n] = '\0';
   f.spaced = l.spaced;
   f.negCurr = l.negCurr;
   return f;
@@ -145,11 +147,12 @@ TEST(NumtextDisplayFormat, UnknownINegCurrKeepsSignAndSymbol) {
 TEST(NumtextDisplayFormat, NumberBeyondDoubleRangeShowsAsTheLargestDouble) {
   const std::string huge = std::string(1024, '9');
   EXPECT_EQ(Format(huge, Decimal(2)), LargestDouble(2));
-  EXPECT_EQ(Format("-" + std::string(1000, '9'), Decimal(0)), "-" + LargestDouble(0));
+  EXPECT_EQ(Format(std::string("-").append(1000, '9'), Decimal(0)),
+            std::string("-").append(LargestDouble(0)));
 
   const Locale widest{"", '.', ',', "EUR", true, 0};
   const DisplayFormat widestMoney = Money(6, true, widest);
-  const std::string shown = Format("(" + huge.substr(1), widestMoney);
+  const std::string shown = Format(std::string("(").append(huge, 1), widestMoney);
   EXPECT_LT(shown.size(), kTextCapacity);
   EXPECT_EQ(shown.substr(0, 12), "(EUR 179,769");
   EXPECT_EQ(Format(shown, widestMoney), shown);

@@ -111,13 +111,14 @@ std::string ReferenceFixed(double value, int decimals) {
   const size_t first = whole.find_first_not_of('0');
   whole = first == std::string::npos ? "0" : whole.substr(first);
   std::string text = sign + whole;
-  if (decimals > 0) text += "." + places.substr(high + 1);
+  if (decimals > 0) text.append(".").append(places, high + 1);
   return text;
 }
 
 std::string LargestDouble(int decimals) {
-  std::string text = "17976931348623160" + std::string(292, '0');
-  if (decimals > 0) text += "." + std::string(decimals, '0');
+  std::string text = "17976931348623160";
+  text.append(292, '0');
+  if (decimals > 0) text.append(".").append(decimals, '0');
   return text;
 }
 

@@ -62,7 +62,7 @@ TEST(NumtextPrinter, PrintsByTheDisplayRule) {
       {"the smallest double", 5e-324, 6, "0.000000"},
       {"the largest double", std::numeric_limits<double>::max(), 2, LargestDouble(2)},
       {"infinity prints as the largest double", inf, 0, LargestDouble(0)},
-      {"negative infinity", -inf, 1, "-" + LargestDouble(1)},
+      {"negative infinity", -inf, 1, std::string("-").append(LargestDouble(1))},
       {"NaN prints as zero", std::numeric_limits<double>::quiet_NaN(), 2, "0.00"},
   };
   for (const PrintCase& c : cases) {
@@ -118,7 +118,7 @@ class RandomNumbers {
     if (fiveLast) body.back() = '5';
     if (top >= 0) {
       if (static_cast<int>(body.size()) < top + 1) body.resize(top + 1, '0');
-      body.insert(top + 1, ".");
+      body.insert(body.begin() + top + 1, '.');
     } else {
       body = "0." + std::string(-top - 1, '0') + body;
     }

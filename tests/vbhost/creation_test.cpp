@@ -25,7 +25,7 @@ TEST_F(HostCreation, SavedPropertiesArriveInIndexOrderBetweenInitializeAndLoaded
         e.kind == vbhost::TraceEntry::Kind::Event ? "event " + e.event->event : MessageName(e.msg);
     if (e.kind == vbhost::TraceEntry::Kind::Message &&
         (e.msg == VBM_CHECKPROPERTY || e.msg == VBM_SETPROPERTY)) {
-      line += " " + std::to_string(e.wp);
+      line.append(" ").append(std::to_string(e.wp));
     }
     lines.push_back(line);
   });

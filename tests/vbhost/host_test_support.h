@@ -71,7 +71,7 @@ class Recorder {
       if (!messages) return;
       std::string line = MessageName(e.msg);
       if (e.msg == VBM_CHECKPROPERTY || e.msg == VBM_SETPROPERTY || e.msg == VBM_GETPROPERTY) {
-        line += " " + std::to_string(e.wp);
+        line.append(" ").append(std::to_string(e.wp));
       }
       lines.push_back(line);
     });

@@ -16,7 +16,9 @@ using w16test::MessageName;
 // Clock values near the wrap as their distance from it: 0xFFFFFF6A is "-150", 25 is "+25".
 std::string FromWrap(DWORD t) {
   const auto d = static_cast<int32_t>(t);
-  return (d > 0 ? "+" : "") + std::to_string(d);
+  std::string shown = d > 0 ? "+" : "";
+  shown += std::to_string(d);
+  return shown;
 }
 DWORD BeforeWrap(DWORD ms) {
   return 0u - ms;
