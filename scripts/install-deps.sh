@@ -8,7 +8,7 @@ packages=(
   liblua5.4-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev
-  libsdl2-dev xvfb xdotool
+  libsdl2-dev libimgui-dev xvfb xdotool
   clang libclang-rt-14-dev
   libicu-dev
   binutils python3

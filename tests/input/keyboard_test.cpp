@@ -154,5 +154,74 @@ TEST_F(InputTest, KeysFollowTheFocusFromWindowToWindow) {
             "b WM_KEYUP 0x58\nb WM_KEYDOWN 0x59\nb WM_CHAR 0x79\nb WM_KEYUP 0x59\n");
 }
 
+// A press on the user's own keyboard: the window system's layout says what it typed.
+struct TypedPressCase {
+  const char* what;
+  BYTE vk;
+  bool shift;
+  int typed;
+  const char* messages;
+};
+
+void PrintTo(const TypedPressCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class TypedPresses : public InputTest, public testing::WithParamInterface<TypedPressCase> {};
+
+TEST_P(TypedPresses, TypeWhatTheLayoutSaysInPlaceOfTheUsKeyboard) {
+  const TypedPressCase& c = GetParam();
+  SetFocus(Top());
+  TheDesk().seen.clear();
+  if (c.shift) win16::KeyEvent(VK_SHIFT, true);
+  win16::TypedKeyEvent(c.vk, c.typed);
+  win16::KeyEvent(c.vk, false);
+  if (c.shift) win16::KeyEvent(VK_SHIFT, false);
+  Run();
+  EXPECT_EQ(Recorded(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedPresses,
+    testing::Values(TypedPressCase{"a plus key that types + without Shift", 0xBB, false, '+',
+                                   "top WM_KEYDOWN 0xBB\ntop WM_CHAR 0x2B\ntop WM_KEYUP 0xBB\n"},
+                    TypedPressCase{"an E that types e acute", 'E', false, 0xE9,
+                                   "top WM_KEYDOWN 0x45\ntop WM_CHAR 0xE9\ntop WM_KEYUP 0x45\n"},
+                    TypedPressCase{"a shifted 3 that types the pound sign", '3', true, 0xA3,
+                                   "top WM_KEYDOWN 0x10\ntop WM_KEYDOWN 0x33\ntop WM_CHAR 0xA3\n"
+                                   "top WM_KEYUP 0x33\ntop WM_KEYUP 0x10\n"},
+                    TypedPressCase{"a dead key, which types nothing yet", 0xDE, false,
+                                   win16::kNoTypedChar,
+                                   "top WM_KEYDOWN 0xDE\ntop WM_KEYUP 0xDE\n"}));
+
+TEST_F(InputTest, TheUsKeyboardTypesAgainOnceTheTypedPressIsTranslated) {
+  SetFocus(Top());
+  TheDesk().seen.clear();
+  win16::TypedKeyEvent('1', '+');
+  win16::KeyEvent('1', false);
+  win16::KeyEvent('1', true);
+  win16::KeyEvent('1', false);
+  Run();
+  EXPECT_EQ(Recorded(),
+            "top WM_KEYDOWN 0x31\ntop WM_CHAR 0x2B\ntop WM_KEYUP 0x31\n"
+            "top WM_KEYDOWN 0x31\ntop WM_CHAR 0x31\ntop WM_KEYUP 0x31\n");
+}
+
+TEST_F(InputTest, APressNeverTranslatedGivesItsCharacterToNoLaterPress) {
+  SetFocus(Top());
+  TheDesk().seen.clear();
+  win16::TypedKeyEvent('1', '+');
+  win16::KeyEvent('1', false);
+  MSG m;
+  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);  // nothing translated
+  win16::SetVirtualTime(GetCurrentTime() + 5);
+  win16::KeyEvent('1', true);
+  win16::KeyEvent('1', false);
+  Run();
+  EXPECT_EQ(Recorded(),
+            "top WM_KEYDOWN 0x31\ntop WM_KEYUP 0x31\n"
+            "top WM_KEYDOWN 0x31\ntop WM_CHAR 0x31\ntop WM_KEYUP 0x31\n");
+}
+
 }  // namespace
 }  // namespace inputtest

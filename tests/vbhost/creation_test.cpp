@@ -145,5 +145,17 @@ TEST_F(HostCreation, AFormsWindowDestroyedDirectlyTakesItsControlsRecords) {
   EXPECT_EQ(win16::LiveCount("global blocks"), blocks - 2);
 }
 
+TEST_F(HostCreation, TheHostListsTheFormsAliveTillEachIsDestroyed) {
+  HWND second = host_->CreateForm("Second", 100, 50);
+  ASSERT_NE(second, 0);
+  std::vector<HWND> forms = host_->Forms();
+  std::sort(forms.begin(), forms.end());
+  std::vector<HWND> expected{form_, second};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(forms, expected);
+  host_->DestroyForm(second);
+  EXPECT_EQ(host_->Forms(), std::vector<HWND>{form_});
+}
+
 }  // namespace
 }  // namespace hosttest

@@ -1,5 +1,6 @@
 // The message queue and the clock: filters, the order in which a look at the queue takes
 // messages, and how blocking and polling loops move the virtual clock.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,63 @@ TEST_F(Win16Queue, PostedMessageCarriesTheTimeItWasPosted) {
   MSG msg;
   ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.time, 1234u);
+}
+
+// On the real clock a loop with nothing to do waits through the input source, which can end
+// the wait when the window system has input; it is asked how long to wait, never left asleep.
+class WindowSystemSource : public win16::InputSource {
+ public:
+  bool Deliver(DWORD) override {
+    if (!inputArrived_) return false;
+    inputArrived_ = false;
+    PostMessage(0, WM_USER, 0, 0);
+    return true;
+  }
+  win16::DueTime NextDue(DWORD now) override {
+    askedAt_ = std::chrono::steady_clock::now();
+    return now + 50;
+  }
+  void WaitUntil(std::chrono::steady_clock::time_point until) override {
+    fromAsked_.push_back(until - askedAt_);
+    fromCall_.push_back(until - std::chrono::steady_clock::now());
+    inputArrived_ = true;  // the window system had something at once
+  }
+  // How far each wait was to reach beyond the moment the source was asked for its next input,
+  // and beyond the moment the wait began.
+  const std::vector<std::chrono::steady_clock::duration>& fromAsked() const { return fromAsked_; }
+  const std::vector<std::chrono::steady_clock::duration>& fromCall() const { return fromCall_; }
+
+ private:
+  bool inputArrived_ = false;
+  std::chrono::steady_clock::time_point askedAt_{};
+  std::vector<std::chrono::steady_clock::duration> fromAsked_;
+  std::vector<std::chrono::steady_clock::duration> fromCall_;
+};
+
+TEST_F(Win16Queue, OnTheRealClockGetMessageWaitsThroughTheSourceUntilItsNextInput) {
+  WindowSystemSource source;
+  win16::SetClockMode(win16::ClockMode::Real);
+  win16::SetInputSource(&source);
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+  EXPECT_EQ(msg.message, WM_USER);
+  ASSERT_EQ(source.fromAsked().size(), 1u);
+  // The wait ends when the millisecond of the next input begins: 50 ms after the moment the
+  // source was asked, less the part of the current millisecond already gone.
+  EXPECT_GT(source.fromAsked()[0], std::chrono::milliseconds(49));
+  EXPECT_LE(source.fromAsked()[0], std::chrono::milliseconds(50));
+}
+
+TEST_F(Win16Queue, OnTheRealClockAPollingPeekWaitsThroughTheSourceForAtMostAMillisecond) {
+  WindowSystemSource source;
+  win16::SetClockMode(win16::ClockMode::Real);
+  win16::SetInputSource(&source);
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) << "the wait found input too late for it";
+  ASSERT_EQ(source.fromCall().size(), 1u);
+  EXPECT_LE(source.fromCall()[0], std::chrono::milliseconds(1));
+  EXPECT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) << "the next look delivers it";
+  EXPECT_EQ(msg.message, WM_USER);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "message_trace.h"
 #include "win16/clock.h"
+#include "win16/display.h"
 #include "win16/gdi.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"
@@ -131,6 +132,25 @@ TEST_F(Win16DisplayHooks, DestroyedWindowTakesItsCaretAlong) {
   EXPECT_EQ(win16::LiveCount("caret"), 1);
   DestroyWindow(w);
   EXPECT_EQ(win16::LiveCount("caret"), 0);
+}
+
+TEST_F(Win16DisplayHooks, TheDrawCountMovesWithEachDrawingThatReachesASurface) {
+  HWND top = CreateWindow("Painted", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  HWND hidden = CreateWindow("Painted", "", WS_CHILD, 0, 0, 10, 10, top, 0, kApp, 0);
+  const RECT r{0, 0, 5, 5};
+  const struct {
+    const char* what;
+    HWND hwnd;
+    uint64_t moves;
+  } kCases[] = {{"a shown window", top, 1}, {"a hidden child, which shows nothing", hidden, 0}};
+  for (const auto& c : kCases) {
+    HDC dc = GetDC(c.hwnd);
+    const uint64_t before = win16::DrawCount();
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(win16::DrawCount() - before, c.moves) << c.what;
+    ReleaseDC(c.hwnd, dc);
+  }
+  DestroyWindow(top);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Forms: top-level windows of the host's form class that hold controls.
 #include <string>
+#include <vector>
 
 #include "host_state.h"
 #include "win16/user.h"
@@ -28,6 +29,12 @@ void Host::DestroyForm(HWND form) {
   }
   if (IsWindow(form)) DestroyWindow(form);
   s.forms.erase(form);
+}
+
+std::vector<HWND> Host::Forms() const {
+  std::vector<HWND> forms;
+  for (const auto& [hwnd, form] : state_->forms) forms.push_back(hwnd);
+  return forms;
 }
 
 }  // namespace vbhost

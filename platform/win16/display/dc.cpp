@@ -7,6 +7,7 @@
 #include "../src/gdi_objects.h"
 #include "../src/handle_table.h"
 #include "gdi_state.h"
+#include "win16/display.h"
 #include "win16/live_objects.h"
 #include "win16/paint.h"
 #include "win16/user.h"
@@ -28,6 +29,11 @@ std::vector<std::unique_ptr<DeviceContext>>& Spares() {
 }
 
 LiveCounter gDcs("device contexts");
+
+uint64_t& Draws() {
+  static uint64_t draws = 0;
+  return draws;
+}
 
 }  // namespace
 
@@ -80,7 +86,13 @@ bool TargetOf(const DeviceContext& dc, DrawTarget* target) {
                                      r.right + place.originX, r.bottom + place.originY});
   }
   target->clip = clip;
-  return !clip.empty();
+  if (clip.empty()) return false;
+  ++Draws();
+  return true;
+}
+
+uint64_t DrawCount() {
+  return Draws();
 }
 
 PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom) {

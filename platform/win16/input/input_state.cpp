@@ -18,6 +18,12 @@ void ForgetInputWindow(HWND hwnd) {
   if (s.told == hwnd) s.told = 0;
   if (s.capture == hwnd) s.capture = 0;
   if (s.lastPress.hwnd == hwnd) s.lastPress = PressRecord{};
+  // Its key messages go with it, untranslated.
+  size_t kept = 0;
+  for (size_t i = 0; i < s.typedCount; ++i) {
+    if (s.typed[i].hwnd != hwnd) s.typed[kept++] = s.typed[i];
+  }
+  s.typedCount = kept;
 }
 
 }  // namespace win16

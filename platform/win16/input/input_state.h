@@ -1,6 +1,9 @@
 // What the input side of the layer remembers between events.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "win16/input.h"
 
 namespace win16 {
@@ -13,6 +16,19 @@ struct PressRecord {
   POINT screen{0, 0};
 };
 
+// A key-down message whose character the user's keyboard layout decided (TypedKeyEvent),
+// waiting for TranslateMessage.
+struct TypedPress {
+  HWND hwnd = 0;
+  WPARAM vk = 0;
+  LPARAM data = 0;
+  DWORD time = 0;  // the message's time stamp, which tells two presses of one key apart
+  int ch = kNoTypedChar;
+};
+// Presses typed faster than a loop translates them; an older one that no loop ever translated
+// makes room for the newest.
+constexpr size_t kTypedPresses = 16;
+
 struct InputState {
   HWND focus = 0;   // what GetFocus gives
   HWND told = 0;    // the window last told it gained the focus and not yet that it lost it
@@ -21,6 +37,8 @@ struct InputState {
   POINT mouse{0, 0};  // where the mouse is, in screen coordinates
   PressRecord lastPress;
   UINT doubleClickTime = kDefaultDoubleClickTime;
+  std::array<TypedPress, kTypedPresses> typed{};  // oldest first
+  size_t typedCount = 0;
 };
 
 InputState& Input();

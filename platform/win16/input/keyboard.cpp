@@ -1,7 +1,11 @@
 // The keyboard driver's side: a key event changes the key-state table and becomes one key
 // message to the focus window, carrying the key data a 16-bit program reads from the long
 // parameter (repeat count, scan code, extended key, context, previous state, transition).
+#include "../src/keys.h"
+#include "../src/queue.h"
+#include "input_state.h"
 #include "win16/input.h"
+#include "win16/kernel.h"
 #include "win16/platform.h"
 
 namespace win16 {
@@ -55,9 +59,8 @@ DWORD ScanBits(BYTE vk) {
   return 0;
 }
 
-}  // namespace
-
-void KeyEvent(BYTE vk, bool down) {
+// Posts the key's message to the focus window; false when no window has the focus.
+bool PostKey(BYTE vk, bool down, MSG* posted) {
   bool wasDown = (GetKeyState(vk) & 0x8000) != 0;
   bool altHeld = (GetKeyState(VK_MENU) & 0x8000) != 0;
   SetKeyDown(vk, down);
@@ -72,9 +75,52 @@ void KeyEvent(BYTE vk, bool down) {
     data |= kPreviousBit | kTransitionBit;
   }
   HWND focus = GetFocus();
-  if (focus == 0) return;
+  if (focus == 0) return false;
   UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-  PostMessage(focus, msg, vk, static_cast<LPARAM>(data));
+  *posted = MSG{focus, msg, vk, static_cast<LPARAM>(data), GetCurrentTime(), POINT{0, 0}};
+  PostLast(*posted);
+  return true;
+}
+
+void RememberTypedPress(const MSG& keyDown, int typed) {
+  InputState& s = Input();
+  if (s.typedCount == s.typed.size()) {
+    for (size_t i = 1; i < s.typed.size(); ++i) s.typed[i - 1] = s.typed[i];
+    --s.typedCount;
+  }
+  s.typed[s.typedCount++] =
+      TypedPress{keyDown.hwnd, keyDown.wParam, keyDown.lParam, keyDown.time, typed};
+}
+
+}  // namespace
+
+void KeyEvent(BYTE vk, bool down) {
+  MSG posted;
+  PostKey(vk, down, &posted);
+}
+
+void TypedKeyEvent(BYTE vk, int typed) {
+  MSG posted;
+  if (PostKey(vk, true, &posted)) RememberTypedPress(posted, typed);
+}
+
+// The oldest waiting press that this key-down message is; those before it were never
+// translated and are forgotten.
+bool TypedCharOf(const MSG& keyDown, int* ch) {
+  InputState& s = Input();
+  for (size_t i = 0; i < s.typedCount; ++i) {
+    const TypedPress& p = s.typed[i];
+    if (p.hwnd != keyDown.hwnd || p.vk != keyDown.wParam || p.data != keyDown.lParam ||
+        p.time != keyDown.time) {
+      continue;
+    }
+    *ch = p.ch;
+    const size_t taken = i + 1;
+    for (size_t j = taken; j < s.typedCount; ++j) s.typed[j - taken] = s.typed[j];
+    s.typedCount -= taken;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace win16

@@ -1,5 +1,6 @@
 // The clock behind GetCurrentTime. Virtual time starts at 0 and moves only in the idle steps
-// of message loops; real time counts milliseconds from the first look at the clock.
+// of message loops; real time counts milliseconds from the first look at the clock, and its
+// waits go through the input source, which knows the window system.
 #include <chrono>
 #include <thread>
 
@@ -20,21 +21,44 @@ ClockState& State() {
   return state;
 }
 
-DWORD RealNow() {
+std::chrono::steady_clock::time_point RealStart() {
   static const auto start = std::chrono::steady_clock::now();
-  auto elapsed = std::chrono::steady_clock::now() - start;
-  return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  return start;
 }
 
-// Lets time pass until `when`: instantly on the virtual clock, by sleeping on the real one.
+// Whole milliseconds since the start, not yet cut to the clock's 32 bits.
+int64_t RealMilliseconds() {
+  const auto elapsed = std::chrono::steady_clock::now() - RealStart();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+DWORD RealNow() {
+  return static_cast<DWORD>(RealMilliseconds());
+}
+
+// Waits on the real clock until millisecond `when` begins (on the wrapping clock, the first
+// one at or after now), through the input source, which ends the wait early when the window
+// system has input.
+void WaitForRealTime(DWORD when) {
+  const int64_t now = RealMilliseconds();
+  const int64_t ahead = static_cast<int32_t>(when - static_cast<DWORD>(now));
+  const auto until = RealStart() + std::chrono::milliseconds(now + ahead);
+  InputSource* source = State().source;
+  if (source != nullptr) {
+    source->WaitUntil(until);
+  } else {
+    std::this_thread::sleep_until(until);
+  }
+}
+
+// Lets time pass until `when`: instantly on the virtual clock, by waiting on the real one.
 void AdvanceTo(DWORD when) {
   ClockState& s = State();
   if (s.mode == ClockMode::Virtual) {
     if (TimeBefore(s.virtualNow, when)) s.virtualNow = when;
     return;
   }
-  DWORD now = RealNow();
-  if (TimeBefore(now, when)) std::this_thread::sleep_for(std::chrono::milliseconds(when - now));
+  if (TimeBefore(RealNow(), when)) WaitForRealTime(when);
 }
 
 bool Deliver() {
@@ -64,8 +88,10 @@ bool IdlePoll() {
   if (State().mode == ClockMode::Virtual) {
     ++State().virtualNow;
   } else {
-    // Yield to the window system rather than spin on the real clock.
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    // Yield to the window system rather than spin on the real clock: until the next
+    // millisecond begins, so that a polling loop sees each millisecond once, as it does on
+    // the virtual clock.
+    WaitForRealTime(RealNow() + 1);
   }
   return false;
 }

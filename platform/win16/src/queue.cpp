@@ -103,6 +103,10 @@ void PostFirst(const MSG& msg) {
   State().posted.PushFront(msg);
 }
 
+void PostLast(const MSG& msg) {
+  State().posted.PushBack(msg);
+}
+
 void ResetQueue() {
   State().posted.Clear();
   State().quit = false;

@@ -8,6 +8,9 @@ namespace win16 {
 // Puts a message first in the queue: the character that TranslateMessage makes from a key
 // must be read before any input queued behind that key.
 void PostFirst(const MSG& msg);
+// Puts a message last in the queue as it stands, time stamp included, so that the poster knows
+// the message it posted exactly.
+void PostLast(const MSG& msg);
 // Empties the queue and forgets a pending quit.
 void ResetQueue();
 

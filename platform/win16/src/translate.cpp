@@ -1,5 +1,6 @@
 // TranslateMessage: the character a US keyboard gives for a key, from the key-state table's
-// Shift, Ctrl and Caps Lock. Alt turns WM_SYSKEYDOWN into WM_SYSCHAR of the same character.
+// Shift, Ctrl and Caps Lock, unless the user's own keyboard layout said what the press typed.
+// Alt turns WM_SYSKEYDOWN into WM_SYSCHAR of the same character.
 #include "keys.h"
 #include "queue.h"
 #include "win16/user.h"
@@ -104,9 +105,12 @@ BOOL TranslateMessage(const MSG* msg) {
   if (msg->wParam > 0xFF) return FALSE;
   bool alt = msg->message == WM_SYSKEYDOWN;
   bool ctrl = IsKeyDown(VK_CONTROL) && !alt;
-  int ch = CharForKey(static_cast<BYTE>(msg->wParam), IsKeyDown(VK_SHIFT), ctrl,
-                      IsKeyToggled(VK_CAPITAL));
-  if (ch == kNoChar) return FALSE;
+  int ch = kNoChar;
+  if (!TypedCharOf(*msg, &ch)) {
+    ch = CharForKey(static_cast<BYTE>(msg->wParam), IsKeyDown(VK_SHIFT), ctrl,
+                    IsKeyToggled(VK_CAPITAL));
+  }
+  if (ch < 0) return FALSE;
   PostFirst(MSG{msg->hwnd, alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(ch), msg->lParam,
                 msg->time, msg->pt});
   return TRUE;

@@ -249,6 +249,8 @@ class VBHOST_EXT Host {
   HWND CreateForm(std::string_view caption, SHORT width, SHORT height);
   // Destroys the form's controls, then its window.
   void DestroyForm(HWND form);
+  // The forms alive, by handle.
+  std::vector<HWND> Forms() const;
 
   // A control, made as the host loads a saved form: record, window of the model's class at the
   // rectangle of the saved Left, Top, Width and Height (pixels), VBM_INITIALIZE, the other saved

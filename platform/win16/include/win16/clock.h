@@ -1,8 +1,10 @@
 // The platform's clock and the input source that message loops ask when their queue is empty.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include "win16/types.h"
 
@@ -57,6 +59,12 @@ class InputSource {
   // The time at which the next input will be due (one that has passed: due now); empty when
   // none ever will be.
   virtual DueTime NextDue(DWORD now) = 0;
+  // On the real clock, how a loop with nothing to do lets time pass: until `until`, or until
+  // the window system has input for the source, whichever comes first. A source without a
+  // window system just sleeps.
+  virtual void WaitUntil(std::chrono::steady_clock::time_point until) {
+    std::this_thread::sleep_until(until);
+  }
 };
 
 // The source in force; nullptr for none. The caller keeps ownership.

@@ -23,6 +23,10 @@ WIN16_EXT Picture CaptureWindow(HWND hwnd);
 // Writes the window's picture as a PNG file; false when the window or the file fails.
 WIN16_EXT bool SaveWindowPng(HWND hwnd, const char* path);
 
+// How many drawing calls have reached a surface so far: a display that shows the surfaces
+// copies them again only when this has moved (or the caret or the windows changed).
+WIN16_EXT uint64_t DrawCount();
+
 struct CaretState {
   HWND owner = 0;  // 0 while no caret exists
   SHORT x = 0, y = 0;

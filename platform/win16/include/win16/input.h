@@ -49,6 +49,13 @@ constexpr SHORT kDoubleClickDistance = 2;
 // goes down while already down is an auto-repeat: the previous-state bit is set.
 WIN16_EXT void KeyEvent(BYTE vk, bool down);
 
+// A key going down on the user's own keyboard, whose layout the window system knows: as
+// KeyEvent, but TranslateMessage makes `typed` of this press, a Windows-1252 character, or no
+// character at all for kNoTypedChar (a dead key, or a character the code page lacks), in place
+// of what the US keyboard's key would type.
+constexpr int kNoTypedChar = -1;
+WIN16_EXT void TypedKeyEvent(BYTE vk, int typed);
+
 enum class MouseButton : BYTE { Left, Right, Middle };
 
 // Where the mouse is: a point given in the client coordinates of a window, `over`, which
