@@ -11,7 +11,7 @@ constexpr std::array<SHORT, 4> kLibraryVersion{4, 0, 0, 17};
 
 void StoreComponent(FARPTR lpComponent, SHORT value) {
   // A caller that passes a null pointer for a component it does not want gets the others.
-  if (auto* p = static_cast<SHORT*>(MapSL(lpComponent))) *p = value;
+  if (auto* p = static_cast<SHORT*>(win16::MapWrite(lpComponent, sizeof value))) *p = value;
 }
 
 }  // namespace

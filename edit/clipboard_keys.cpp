@@ -38,7 +38,7 @@ void PasteKey(HCTL hctl, HWND hwnd) {
   const size_t length = static_cast<size_t>(TextLength(rec));
   std::memcpy(work, TextBuffer(rec), length);
   work[length] = '\0';
-  const FARPTR workFar = MapLS(work);
+  const FARPTR workFar = MapLS(work, sizeof work);
   KOCBPASTE(hwnd, workFar, rec->SelStart, rec->SelLength, static_cast<LONG>(kTextCapacity));
   SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(workFar));
   UnMapLS(workFar);

@@ -20,7 +20,7 @@ namespace {
 void ReplaceSelectionByDigit(HCTL hctl, HWND hwnd, char digit) {
   RealInputData* rec = DerefRecord(hctl);
   char digitText[2] = {digit, '\0'};
-  const FARPTR digitFar = MapLS(digitText);
+  const FARPTR digitFar = MapLS(digitText, sizeof digitText);
   const LONG caret = KOREPLACESELTEXT(rec->lpText, rec->SelStart, rec->SelLength, digitFar);
   UnMapLS(digitFar);
   rec = DerefRecord(hctl);

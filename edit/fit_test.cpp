@@ -20,7 +20,7 @@ SHORT AvailableWidth(const RealInputData* rec, HWND hwnd, SHORT maxCharWidth) {
   RECT area{};
   GetWindowRect(hwnd, &area);
   // The same text area as the drawing lays out: in by the bevel, the border and the indent.
-  const FARPTR areaFar = MapLS(&area);
+  const FARPTR areaFar = MapLS(&area, sizeof area);
   KOADJUSTDISPLAYRECT(areaFar, rec->BevelStyle, rec->BevelSize, DisplayInset(*rec));
   UnMapLS(areaFar);
   area.right = static_cast<SHORT>(area.right - maxCharWidth);

@@ -37,7 +37,7 @@ bool HasOwnHelp(USHORT request) {
 }
 
 void CallHelp(USHORT request, LONG value) {
-  const FARPTR file = MapLS(kHelpFile);
+  const FARPTR file = win16::MapLSString(kHelpFile);
   KOCALLQELHELP(request, value, file);
   UnMapLS(file);
 }

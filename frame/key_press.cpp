@@ -8,8 +8,8 @@
 std::optional<USHORT> FireKeyPress(HCTL hctl, USHORT ch) {
   SHORT keyAscii = static_cast<SHORT>(ch);
   // The parameter block holds one far pointer, to the character the program may change.
-  FARPTR keyFar = MapLS(&keyAscii);
-  const FARPTR block = MapLS(&keyFar);
+  FARPTR keyFar = MapLS(&keyAscii, sizeof keyAscii);
+  const FARPTR block = MapLS(&keyFar, sizeof keyFar);
   const ERR answer = VBFireEvent(hctl, kEventKeyPress, block);
   UnMapLS(block);
   UnMapLS(keyFar);

@@ -16,8 +16,9 @@ constexpr LONG kGiven = 0;
 constexpr LONG kNoMemory = 1;
 constexpr LONG kUnsupportedFormat = 2;
 
+// The partner's link record, which the give-data answer writes into.
 LINKDATA* LinkRecord(LONG lp) {
-  return static_cast<LINKDATA*>(MapSL(static_cast<FARPTR>(lp)));
+  return static_cast<LINKDATA*>(win16::MapWrite(static_cast<FARPTR>(lp), sizeof(LINKDATA)));
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ LONG OnLinkGiveData(HCTL hctl, USHORT format, LONG lp) {
 // host's.
 LONG OnLinkTakeData(HWND hwnd, USHORT format, LONG lp) {
   if (format != CF_TEXT) return kUnsupportedFormat;
-  const LINKDATA* link = LinkRecord(lp);
+  const auto* link =
+      static_cast<const LINKDATA*>(win16::MapRead(static_cast<FARPTR>(lp), sizeof(LINKDATA)));
   if (link == nullptr || link->block == 0) return kGiven;
   const HGLOBAL block = link->block;
   const char* data = static_cast<const char*>(MapSL(GlobalLock(block)));
@@ -56,7 +58,7 @@ LONG OnLinkTakeData(HWND hwnd, USHORT format, LONG lp) {
       data != nullptr ? strnlen(data, std::min<size_t>(GlobalSize(block), kTextCapacity)) : 0;
   if (length > 0) std::memcpy(text, data, length);
   text[length] = '\0';
-  const FARPTR far = MapLS(text);
+  const FARPTR far = MapLS(text, static_cast<DWORD>(length + 1));
   SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(far));
   UnMapLS(far);
   GlobalUnlock(block);

@@ -14,9 +14,9 @@ namespace {
 
 // The host stores string results as a host string handle in its 4-byte slot.
 void StoreHsz(LONG lp, HSZ hsz) {
-  void* slot = MapSL(static_cast<FARPTR>(lp));
-  if (slot == nullptr) return;
   const DWORD value = hsz;
+  void* slot = win16::MapWrite(static_cast<FARPTR>(lp), sizeof value);
+  if (slot == nullptr) return;
   std::memcpy(slot, &value, sizeof value);
 }
 
@@ -37,7 +37,7 @@ LONG OnGetSelText(HCTL hctl, HWND hwnd, LONG lp) {
   char selected[kTextBufferSize];
   std::memcpy(selected, text + from, static_cast<size_t>(count));
   selected[count] = '\0';
-  const FARPTR far = MapLS(selected);
+  const FARPTR far = MapLS(selected, static_cast<DWORD>(count + 1));
   const HSZ hsz = VBCreateHsz(ControlSegment(hctl), far);
   UnMapLS(far);
   StoreHsz(lp, hsz);
@@ -57,7 +57,7 @@ LONG OnGetValueReal(HCTL hctl, LONG lp) {
   // A control whose window is gone has no text left; it reads as an empty one.
   const char* text = rec->hTextBlock != 0 ? TextBuffer(rec) : "";
   const float value = ParseDisplayText(hctl, text);
-  void* slot = MapSL(static_cast<FARPTR>(lp));
+  void* slot = win16::MapWrite(static_cast<FARPTR>(lp), sizeof value);
   if (slot != nullptr) std::memcpy(slot, &value, sizeof value);
   return 0;
 }

@@ -14,11 +14,14 @@ const char* CurrentText(HCTL hctl) {
 }  // namespace
 
 LONG OnGetText(HCTL hctl, USHORT size, LONG lp) {
-  char* buffer = static_cast<char*>(MapSL(static_cast<FARPTR>(lp)));
-  if (size == 0 || buffer == nullptr) return 0;
+  if (size == 0) return 0;
   const char* text = CurrentText(hctl);
   size_t count = std::strlen(text);
   if (count > static_cast<size_t>(size) - 1) count = static_cast<size_t>(size) - 1;
+  // The buffer is mapped for the bytes written: a buffer smaller than them faults.
+  char* buffer =
+      static_cast<char*>(win16::MapWrite(static_cast<FARPTR>(lp), static_cast<DWORD>(count + 1)));
+  if (buffer == nullptr) return 0;
   std::memcpy(buffer, text, count);
   buffer[count] = '\0';
   return static_cast<LONG>(count);

@@ -21,8 +21,9 @@ static_assert(offsetof(InvalidSetTextParams, invalidText) == 0);
 static_assert(offsetof(InvalidSetTextParams, cancel) == 4);
 
 HLSTR CreateCountedString(const char* text) {
-  const FARPTR far = MapLS(text);
-  const HLSTR hlstr = VBCreateHlstr(far, static_cast<USHORT>(std::strlen(text)));
+  const size_t length = std::strlen(text);
+  const FARPTR far = MapLS(text, static_cast<DWORD>(length + 1));
+  const HLSTR hlstr = VBCreateHlstr(far, static_cast<USHORT>(length));
   UnMapLS(far);
   return hlstr;
 }
@@ -31,7 +32,8 @@ HLSTR CreateCountedString(const char* text) {
 void ReadCountedString(HLSTR hlstr, char* out) {
   size_t length = VBGetHlstrLen(hlstr);
   if (length > kTextCapacity) length = kTextCapacity;
-  const char* chars = static_cast<const char*>(MapSL(VBDerefHlstr(hlstr)));
+  const FARPTR far = length > 0 ? VBDerefHlstr(hlstr) : 0;
+  const char* chars = static_cast<const char*>(win16::MapRead(far, static_cast<DWORD>(length)));
   if (chars == nullptr) length = 0;
   if (length > 0) std::memcpy(out, chars, length);
   out[length] = '\0';
@@ -43,8 +45,8 @@ SHORT FireInvalidSetText(HCTL hctl, const char* offered, char* replacement) {
   SHORT cancel = 0;
   InvalidSetTextParams params{};
   params.invalidText = CreateCountedString(offered);
-  params.cancel = MapLS(&cancel);
-  const FARPTR block = MapLS(&params);
+  params.cancel = MapLS(&cancel, sizeof cancel);
+  const FARPTR block = MapLS(&params, sizeof params);
   VBFireEvent(hctl, kEventInvalidSetText, block);
   UnMapLS(block);
   UnMapLS(params.cancel);

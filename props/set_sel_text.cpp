@@ -2,6 +2,7 @@
 // every text from outside, so it is tested, may be refused by the program, is formatted, and
 // raises Change there.
 #include <cstring>
+#include <string_view>
 
 #include "control/display_runtime.h"
 #include "control/record_access.h"
@@ -21,20 +22,19 @@ size_t InsertableLength(size_t n, size_t remaining, size_t before) {
 }
 
 // Builds the new text in copy: the current text with the selection replaced by insert.
-void ReplaceSelection(const RealInputData* rec, const char* insert, char* copy) {
+void ReplaceSelection(const RealInputData* rec, std::string_view insert, char* copy) {
   std::strcpy(copy, TextBuffer(rec));
   const LONG before = static_cast<LONG>(std::strlen(copy));
   const LONG caret = ClampCaret(rec->SelStart, before);
   const LONG selLength = ClampSelLength(caret, rec->SelLength, before);
-  const FARPTR far = MapLS(copy);
+  const FARPTR far = MapLS(copy, kTextBufferSize);
   KODELETESELTEXT(far, caret, selLength);
   UnMapLS(far);
   const size_t at = static_cast<size_t>(selLength < 0 ? caret + selLength : caret);
   const size_t remaining = std::strlen(copy);
-  const size_t count =
-      InsertableLength(std::strlen(insert), remaining, static_cast<size_t>(before));
+  const size_t count = InsertableLength(insert.size(), remaining, static_cast<size_t>(before));
   std::memmove(copy + at + count, copy + at, remaining - at + 1);
-  std::memcpy(copy + at, insert, count);
+  if (count != 0) std::memcpy(copy + at, insert.data(), count);
 }
 
 }  // namespace
@@ -43,12 +43,13 @@ LONG OnSetSelText(HCTL hctl, HWND hwnd, LONG value) {
   if (hwnd == 0) return 0;
   RealInputData* rec = DerefRecord(hctl);
   if (rec->hTextBlock == 0) return 0;
-  const char* insert = static_cast<const char*>(MapSL(static_cast<FARPTR>(value)));
+  // No more than a text holds can be inserted.
+  const std::string_view insert = win16::FarString(static_cast<FARPTR>(value), kTextCapacity);
   char copy[kTextBufferSize];
-  ReplaceSelection(rec, insert != nullptr ? insert : "", copy);
+  ReplaceSelection(rec, insert, copy);
   rec->SelLength = 0;
 
-  const FARPTR far = MapLS(copy);
+  const FARPTR far = MapLS(copy, kTextBufferSize);
   SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(far));
   UnMapLS(far);
 

@@ -17,9 +17,9 @@ namespace {
 
 // The sender's string, at most its first 1024 characters; the string itself stays as it is.
 void CopyOffered(LONG lp, char* out) {
-  const char* sent = static_cast<const char*>(MapSL(static_cast<FARPTR>(lp)));
-  size_t length = sent != nullptr ? strnlen(sent, kTextCapacity) : 0;
-  if (length > 0) std::memcpy(out, sent, length);
+  const std::string_view sent = win16::FarString(static_cast<FARPTR>(lp), kTextCapacity);
+  const size_t length = sent.size();
+  if (length > 0) std::memcpy(out, sent.data(), length);
   out[length] = '\0';
 }
 

@@ -1,5 +1,5 @@
 // Text: a new text through WM_SETTEXT, unless it is already the one shown.
-#include <cstring>
+#include <string_view>
 
 #include "control/record_access.h"
 #include "props/set_handlers.h"
@@ -9,9 +9,10 @@ LONG OnSetTextProperty(HCTL hctl, HWND hwnd, LONG value) {
   if (hwnd == 0) return 0;
   const RealInputData* rec = DerefRecord(hctl);
   if (rec->hTextBlock == 0) return 0;
-  const char* text = static_cast<const char*>(MapSL(static_cast<FARPTR>(value)));
+  // One character more than a text holds is enough to tell a longer string from the text.
+  const std::string_view text = win16::FarString(static_cast<FARPTR>(value), kTextCapacity + 1);
   // The comparison is with the formatted text: 5 assigned to a control showing 5.00 goes on.
-  if (std::strcmp(text != nullptr ? text : "", TextBuffer(rec)) == 0) return 0;
+  if (text == std::string_view(TextBuffer(rec))) return 0;
   SendMessage(hwnd, WM_SETTEXT, 0, value);
   return 0;
 }

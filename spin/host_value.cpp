@@ -7,7 +7,7 @@
 
 std::optional<float> ReadValueReal(HCTL hctl) {
   LONG slot = 0;
-  const FARPTR far = MapLS(&slot);
+  const FARPTR far = MapLS(&slot, sizeof slot);
   const ERR err = VBGetControlProperty(hctl, kPropValueReal, far);
   UnMapLS(far);
   if (err != 0) return std::nullopt;

@@ -51,7 +51,7 @@ TEST_F(ControlExports, StartUpLoadsBothSpinCursorsFromTheModule) {
 TEST_F(ControlExports, VersionIsStoredThroughFourFarPointers) {
   SHORT parts[4] = {-7, -7, -7, -7};
   FARPTR far[4];
-  for (int i = 0; i < 4; ++i) far[i] = MapLS(&parts[i]);
+  for (int i = 0; i < 4; ++i) far[i] = MapLS(&parts[i], sizeof parts[i]);
   Entry<VersionFn>("KOREALINPUTVERSION")(far[0], far[1], far[2], far[3]);
   for (FARPTR p : far) UnMapLS(p);
   EXPECT_EQ(parts[0], 4);
@@ -63,8 +63,8 @@ TEST_F(ControlExports, VersionIsStoredThroughFourFarPointers) {
 TEST_F(ControlExports, VersionSkipsANullPointerAndFillsTheOthers) {
   SHORT major = -7;
   SHORT build = -7;
-  FARPTR farMajor = MapLS(&major);
-  FARPTR farBuild = MapLS(&build);
+  FARPTR farMajor = MapLS(&major, sizeof major);
+  FARPTR farBuild = MapLS(&build, sizeof build);
   Entry<VersionFn>("KOREALINPUTVERSION")(farMajor, 0, 0, farBuild);
   UnMapLS(farMajor);
   UnMapLS(farBuild);

@@ -15,7 +15,7 @@ class FarText {
   explicit FarText(const std::string& text) {
     memset(buffer_, 'x', sizeof buffer_);  // garbage past the NUL must not matter
     memcpy(buffer_, text.c_str(), text.size() + 1);
-    far_ = MapLS(buffer_);
+    far_ = MapLS(buffer_, sizeof buffer_);
   }
   ~FarText() { UnMapLS(far_); }
   FarText(const FarText&) = delete;
@@ -98,7 +98,7 @@ TEST(KorunTextEdit, ClearingFillsTheWholeCountWithNul) {
 TEST(KorunTextEdit, ClearingNeverReachesPastTheBuffer) {
   char memory[1100];
   memset(memory, 'x', sizeof memory);
-  const FARPTR far = MapLS(memory);
+  const FARPTR far = MapLS(memory, sizeof memory);
   KOCLEARTEXT(far, 0xFFFF);
   UnMapLS(far);
   EXPECT_EQ(memory[1024], '\0');

@@ -104,7 +104,7 @@ TEST_F(ControlProc, LinkFormatsAndGiveData) {
   EXPECT_EQ(host_->Send(amount, VBM_LINKFORMATS, 0, 5), 0);
 
   LINKDATA link{7, 77, 0};
-  const FARPTR far = MapLS(&link);
+  const FARPTR far = MapLS(&link, sizeof link);
   EXPECT_EQ(host_->Send(amount, VBM_LINKGIVEDATA, CF_BITMAP, static_cast<LPARAM>(far)), 2);
   EXPECT_EQ(+link.size, 77);
   EXPECT_EQ(+link.block, 0);
@@ -128,7 +128,7 @@ TEST_F(ControlProc, LinkTakeDataGoesThroughSetText) {
   std::memcpy(MapSL(GlobalLock(block)), "4x", 3);
   GlobalUnlock(block);
   LINKDATA link{0, 3, block};
-  const FARPTR far = MapLS(&link);
+  const FARPTR far = MapLS(&link, sizeof link);
   EXPECT_EQ(host_->Send(amount, VBM_LINKTAKEDATA, CF_BITMAP, static_cast<LPARAM>(far)), 2);
   EXPECT_TRUE(events_.empty());
   EXPECT_EQ(host_->Send(amount, VBM_LINKTAKEDATA, CF_TEXT, static_cast<LPARAM>(far)), 0);

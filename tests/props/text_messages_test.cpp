@@ -133,14 +133,14 @@ TEST_F(PropsTextMessages, GetTextCopiesWhatFitsWithItsNul) {
     SCOPED_TRACE(c.size);
     char buffer[32];
     std::memset(buffer, '#', sizeof buffer);
-    const FARPTR far = MapLS(buffer);
+    const FARPTR far = MapLS(buffer, sizeof buffer);
     EXPECT_EQ(host_->Send(amount_, WM_GETTEXT, c.size, static_cast<LPARAM>(far)), c.expectedResult);
     UnMapLS(far);
     EXPECT_EQ(std::string(buffer), c.expectedBuffer);
     EXPECT_EQ(buffer[c.size], '#');  // nothing written past the size
   }
   char untouched[4] = {'#', '#', '#', '\0'};
-  const FARPTR far = MapLS(untouched);
+  const FARPTR far = MapLS(untouched, sizeof untouched);
   EXPECT_EQ(host_->Send(amount_, WM_GETTEXT, 0, static_cast<LPARAM>(far)), 0);
   UnMapLS(far);
   EXPECT_EQ(std::string(untouched), "###");

@@ -154,9 +154,9 @@ TEST_F(HostEvents, AKeyPressHandlerChangesTheCharacterThroughItsReference) {
   host_->OnEvent(ctl, "KeyPress",
                  [](vbhost::FiredEvent& ev) { ev.Arg("KeyAscii")->value = int64_t{'Z'}; });
   SHORT key = 'a';
-  FARPTR keyFar = MapLS(&key);
+  FARPTR keyFar = MapLS(&key, sizeof key);
   DWORD block[1] = {keyFar};
-  FARPTR blockFar = MapLS(block);
+  FARPTR blockFar = MapLS(block, sizeof block);
   EXPECT_EQ(VBFireEvent(ctl, testctl::kKeyPress, blockFar), 0);
   UnMapLS(blockFar);
   UnMapLS(keyFar);

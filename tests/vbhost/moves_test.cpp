@@ -27,7 +27,7 @@ std::vector<EntryCase> HostEntries(HCTL h, HWND w, HSZ& hsz, HLSTR& hlstr, FARPT
       {"VBGetControlProperty",
        [=] {
          LONG slot = 0;
-         FARPTR far = MapLS(&slot);
+         FARPTR far = MapLS(&slot, sizeof slot);
          VBGetControlProperty(h, testctl::kShortValue, far);
          UnMapLS(far);
        }},
@@ -48,7 +48,7 @@ class HostRecordMovesAtEntries : public HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     ctl_ = Add("Mover", {{"ShortValue", int64_t{321}}});
-    textFar_ = MapLS(text_);
+    textFar_ = MapLS(text_, sizeof text_);
   }
   void TearDown() override {
     UnMapLS(textFar_);

@@ -167,7 +167,7 @@ TEST_F(HostProperties, TheControlsOwnPropertyServicesRunTheSameMachinery) {
   EXPECT_EQ(VBSetControlProperty(ctl, testctl::kCheckedValue, -1), kErrInvalidPropertyValue);
   EXPECT_EQ(VBSetControlProperty(ctl, testctl::kCheckedValue, 11), 0);
   LONG slot = 0;
-  FARPTR far = MapLS(&slot);
+  FARPTR far = MapLS(&slot, sizeof slot);
   EXPECT_EQ(VBGetControlProperty(ctl, testctl::kCheckedValue, far), 0);
   UnMapLS(far);
   EXPECT_EQ(slot, 11);

@@ -13,7 +13,7 @@ using HostStrings = HostFixture;
 
 TEST_F(HostStrings, ANulTerminatedStringIsCopiedAndFreed) {
   char text[] = "copy me";
-  FARPTR far = MapLS(text);
+  FARPTR far = MapLS(text, sizeof text);
   HSZ hsz = VBCreateHsz(0, far);
   UnMapLS(far);
   ASSERT_NE(hsz, 0);
@@ -27,7 +27,7 @@ TEST_F(HostStrings, ANulTerminatedStringIsCopiedAndFreed) {
 
 TEST_F(HostStrings, ACountedStringKeepsEmbeddedBytesAndItsLength) {
   const char bytes[] = {'a', '\0', 'b', 'c'};
-  FARPTR far = MapLS(bytes);
+  FARPTR far = MapLS(bytes, sizeof bytes);
   HLSTR h = VBCreateHlstr(far, sizeof bytes);
   UnMapLS(far);
   ASSERT_NE(h, 0u);

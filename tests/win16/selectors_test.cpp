@@ -11,7 +11,7 @@ using Win16Selectors = Win16Test;
 
 TEST_F(Win16Selectors, MapLSGivesSelectorZeroThatMapsBackWithOffsets) {
   static char buffer[0x10000] = "far pointers";
-  FARPTR p = MapLS(buffer);
+  FARPTR p = MapLS(buffer, sizeof buffer);
   ASSERT_NE(p, 0u);
   EXPECT_EQ(OFFSETOF(p), 0);
   EXPECT_EQ(SELECTOROF(p) & 7, 7) << "a local-table selector at ring 3";
@@ -26,20 +26,20 @@ TEST_F(Win16Selectors, MapLSGivesSelectorZeroThatMapsBackWithOffsets) {
 
 TEST_F(Win16Selectors, NullAndMalformedSelectorsMapToNothing) {
   char buffer[4] = {};
-  FARPTR p = MapLS(buffer);
+  FARPTR p = MapLS(buffer, sizeof buffer);
   const FARPTR kCases[] = {0, MAKELP(0, 0x10), MAKELP(SELECTOROF(p) & ~7u, 0),
                            MAKELP(static_cast<WORD>(SELECTOROF(p) + 8), 0), MAKELP(0xFFFF, 0)};
   for (FARPTR c : kCases) EXPECT_EQ(MapSL(c), nullptr) << std::hex << c;
-  EXPECT_EQ(MapLS(nullptr), 0u);
+  EXPECT_EQ(MapLS(nullptr, 4), 0u);
   UnMapLS(p);
 }
 
 TEST_F(Win16Selectors, FreedSelectorIsReusedForTheNextBuffer) {
   char a[4] = {};
   char b[4] = {};
-  FARPTR first = MapLS(a);
+  FARPTR first = MapLS(a, sizeof a);
   UnMapLS(first);
-  FARPTR second = MapLS(b);
+  FARPTR second = MapLS(b, sizeof b);
   EXPECT_EQ(SELECTOROF(second), SELECTOROF(first));
   EXPECT_EQ(MapSL(second), b) << "the reused selector maps the new buffer";
   UnMapLS(second);
@@ -57,11 +57,11 @@ TEST_F(Win16Selectors, UnMapLSLeavesSelectorsItDidNotMakeAlone) {
 TEST_F(Win16Selectors, AFullTableRefusesQuietlyAndRecovers) {
   static char byte;
   std::vector<FARPTR> made;
-  for (FARPTR p; (p = MapLS(&byte)) != 0;) made.push_back(p);
+  for (FARPTR p; (p = MapLS(&byte, sizeof byte)) != 0;) made.push_back(p);
   EXPECT_EQ(made.size(), 8191u) << "8192 descriptors, index 0 never used";
   UnMapLS(made.back());
   made.pop_back();
-  FARPTR again = MapLS(&byte);
+  FARPTR again = MapLS(&byte, sizeof byte);
   EXPECT_NE(again, 0u) << "a freed descriptor serves again";
   made.push_back(again);
   for (FARPTR p : made) UnMapLS(p);
@@ -70,7 +70,7 @@ TEST_F(Win16Selectors, AFullTableRefusesQuietlyAndRecovers) {
 TEST_F(Win16Selectors, ManyLiveSelectorsAreDistinct) {
   static char buffers[300][2];
   FARPTR made[300];
-  for (int i = 0; i < 300; ++i) made[i] = MapLS(buffers[i]);
+  for (int i = 0; i < 300; ++i) made[i] = MapLS(buffers[i], sizeof buffers[i]);
   EXPECT_EQ(win16::LiveCount("selectors"), 300);
   for (int i = 0; i < 300; ++i) EXPECT_EQ(MapSL(made[i]), buffers[i]);
   for (FARPTR p : made) UnMapLS(p);

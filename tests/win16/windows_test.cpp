@@ -254,20 +254,23 @@ TEST_F(Win16Windows, TextTravelsByFarPointerThroughTheTextMessages) {
   DestroyWindow(w);
 }
 
-TEST_F(Win16Windows, TextMessagesStayInsideTheBlockTheyAreGiven) {
+TEST_F(Win16Windows, TextMessagesWithinTheirBlockWorkAndPastItFault) {
   HWND w = Make("w", 0);
   SetWindowText(w, "a text longer than the block");
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 8);
   FARPTR far = GlobalLock(block);
-  // The caller claims 100 bytes; the block's selector ends after 8.
-  EXPECT_EQ(SendMessage(w, WM_GETTEXT, 100, static_cast<LPARAM>(far)), 7);
+  EXPECT_EQ(SendMessage(w, WM_GETTEXT, 8, static_cast<LPARAM>(far)), 7);
   EXPECT_STREQ(static_cast<char*>(MapSL(far)), "a text ");
-  EXPECT_EQ(SendMessage(w, WM_GETTEXT, 100, static_cast<LPARAM>(far + 6)), 1);
+  EXPECT_EQ(SendMessage(w, WM_GETTEXT, 2, static_cast<LPARAM>(far + 6)), 1);
+  // The caller claims 100 bytes; the block's selector ends after 8, and the text needs 29.
+  EXPECT_EXIT(SendMessage(w, WM_GETTEXT, 100, static_cast<LPARAM>(far)), testing::ExitedWithCode(2),
+              "writing 29 bytes passes the selector's limit 0007");
   std::memcpy(MapSL(far), "12345678", 8);  // no terminating NUL inside the block
-  SendMessage(w, WM_SETTEXT, 0, static_cast<LPARAM>(far));
-  char text[16];
+  EXPECT_EXIT(SendMessage(w, WM_SETTEXT, 0, static_cast<LPARAM>(far)), testing::ExitedWithCode(2),
+              "reading 9 bytes passes the selector's limit 0007");
+  char text[32];
   GetWindowText(w, text, sizeof text);
-  EXPECT_STREQ(text, "12345678") << "read up to the block's end, not beyond";
+  EXPECT_STREQ(text, "a text longer than the block") << "the text stays as it was";
   GlobalUnlock(block);
   GlobalFree(block);
   DestroyWindow(w);

@@ -88,7 +88,7 @@ KORUN_API USHORT KOCREATECARET(HWND hwnd, SHORT height, SHORT width, LONG caretC
   const SHORT w = HeldTo(width > 0 ? width : DefaultWidth(shape, h), client.right);
   const uint32_t xorPixel = win16::PixelOfColor(korun::ResolveColor(fillColor)) ^
                             win16::PixelOfColor(korun::ResolveColor(caretColor));
-  auto* slot = static_cast<WORD*>(MapSL(lphBitmap));
+  auto* slot = static_cast<WORD*>(win16::MapWrite(lphBitmap, sizeof(WORD)));
   const HBITMAP replaced = BitmapOfCaretBeingReplaced(hwnd, slot);
   // A solid block that inverts needs no bitmap: the plain caret does exactly that.
   HBITMAP bitmap = 0;

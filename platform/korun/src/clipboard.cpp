@@ -19,9 +19,10 @@ size_t TextLength(const char* text, size_t limit) {
 }  // namespace
 
 KORUN_API void KOCBCOPY(HWND hwnd, FARPTR lpText, LONG selStart, LONG selLength) {
-  const char* text = static_cast<const char*>(MapSL(lpText));
+  const std::string_view whole = win16::FarString(lpText, kCapacity);
+  const char* text = whole.data();
   if (text == nullptr) return;
-  const korun::Selection sel = korun::SelectionOf(TextLength(text, kCapacity), selStart, selLength);
+  const korun::Selection sel = korun::SelectionOf(whole.size(), selStart, selLength);
   const size_t count = sel.end - sel.begin;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(count + 1));
   if (block == 0) return;
@@ -39,18 +40,21 @@ KORUN_API void KOCBCOPY(HWND hwnd, FARPTR lpText, LONG selStart, LONG selLength)
 }
 
 KORUN_API void KOCBPASTE(HWND hwnd, FARPTR lpBuffer, LONG selStart, LONG selLength, LONG capacity) {
-  char* buffer = static_cast<char*>(MapSL(lpBuffer));
-  if (buffer == nullptr || !OpenClipboard(hwnd)) return;
+  const std::string_view text = win16::FarString(lpBuffer, kCapacity);
+  if (text.data() == nullptr || !OpenClipboard(hwnd)) return;
+  const size_t length = text.size();
   // The text is never let past the buffer's 1024 characters, whatever limit is asked for.
   const size_t limit = static_cast<size_t>(std::clamp<LONG>(capacity, 0, kCapacity));
   HGLOBAL block = GetClipboardData(CF_TEXT);
   const char* clip = block == 0 ? nullptr : static_cast<const char*>(MapSL(GlobalLock(block)));
   if (clip != nullptr) {
-    const size_t length = TextLength(buffer, kCapacity);
     const korun::Selection sel = korun::SelectionOf(length, selStart, selLength);
     const size_t kept = length - (sel.end - sel.begin);
     const size_t room = kept >= limit ? 0 : limit - kept;
     const size_t inserted = std::min(TextLength(clip, GlobalSize(block)), room);
+    // Mapped for what the paste writes: the longer of the old and the new text, with its NUL.
+    auto* buffer = static_cast<char*>(
+        win16::MapWrite(lpBuffer, static_cast<DWORD>(std::max(length, kept + inserted) + 1)));
     memmove(buffer + sel.begin + inserted, buffer + sel.end, length - sel.end + 1);
     memcpy(buffer + sel.begin, clip, inserted);
     // A limit below the text's own length cuts the text there too.

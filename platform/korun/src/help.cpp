@@ -16,6 +16,7 @@ namespace korun {
 namespace {
 
 constexpr BYTE kKindProperty = 1;
+constexpr DWORD kMaxHelpPath = 260;
 constexpr BYTE kKindEvent = 2;
 constexpr BYTE kKindControl = 3;
 
@@ -108,10 +109,9 @@ HelpTopic FindHelpTopic(USHORT request) {
 }  // namespace korun
 
 KORUN_API void KOCALLQELHELP(USHORT request, LONG value, FARPTR lpszHelpFile) {
-  const char* file = static_cast<const char*>(MapSL(lpszHelpFile));
   korun::HelpRequest r;
   // A help file name is a short path; a far longer text is cut rather than read on.
-  if (file != nullptr) r.file.assign(file, strnlen(file, 260));
+  r.file = win16::FarString(lpszHelpFile, korun::kMaxHelpPath);
   r.request = request;
   r.value = value;
   r.title = korun::FindHelpTopic(request).title;

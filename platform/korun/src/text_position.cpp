@@ -45,7 +45,7 @@ KORUN_API LONG TXTWHICHCHAR(HCTL hctl, SHORT x) {
 }
 
 KORUN_API void KOADJUSTDISPLAYRECT(FARPTR lpRect, SHORT bevelStyle, SHORT bevelSize, SHORT inset) {
-  auto* rect = static_cast<RECT*>(MapSL(lpRect));
+  auto* rect = static_cast<RECT*>(win16::MapWrite(lpRect, sizeof(RECT)));
   if (rect == nullptr) return;
   // An inset below 0 would widen the rectangle past the control; DisplayInset gives none.
   *rect =

@@ -54,7 +54,9 @@ LONG OnGetProperty(Host::State& s, Control& c, USHORT index, LONG lp) {
     err = ReadStdProperty(s, c, c.model->view.properties[index].stdNumber, &value);
   }
   if (err != 0) return err;
-  if (void* slot = MapSL(static_cast<FARPTR>(lp))) std::memcpy(slot, &value, sizeof value);
+  if (void* slot = win16::MapWrite(static_cast<FARPTR>(lp), sizeof value)) {
+    std::memcpy(slot, &value, sizeof value);
+  }
   return 0;
 }
 

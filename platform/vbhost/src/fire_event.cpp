@@ -113,12 +113,12 @@ ERR FireStdEvent(Host::State& s, HCTL hctl, USHORT stdNumber, SHORT* args, int a
   if (index < 0) return kEventDidNotRun;
   if (argCount == 0) return FireEventBlock(s, hctl, static_cast<USHORT>(index), 0);
   // The arguments and the block that points at them live on this stack for the call.
-  FARPTR argsFar = MapLS(args);
+  FARPTR argsFar = MapLS(args, static_cast<DWORD>(sizeof(SHORT) * argCount));
   DWORD block[4] = {};
   for (int i = 0; i < argCount; ++i) {
     block[argCount - 1 - i] = argsFar + static_cast<DWORD>(sizeof(SHORT) * i);
   }
-  FARPTR blockFar = MapLS(block);
+  FARPTR blockFar = MapLS(block, sizeof block);
   ERR err = FireEventBlock(s, hctl, static_cast<USHORT>(index), blockFar);
   UnMapLS(blockFar);
   UnMapLS(argsFar);

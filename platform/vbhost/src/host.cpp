@@ -121,8 +121,9 @@ LONG Host::Send(HCTL hctl, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LONG Host::Send(HCTL hctl, UINT msg, WPARAM wp, std::string_view text) {
+  // The copy's selector ends at its NUL, as a string's segment would.
   std::string copy(text);
-  FARPTR far = MapLS(copy.c_str());
+  FARPTR far = MapLS(copy.c_str(), static_cast<DWORD>(copy.size() + 1));
   LONG result = Send(hctl, msg, wp, static_cast<LPARAM>(far));
   UnMapLS(far);
   return result;

@@ -14,7 +14,6 @@ win16::LiveCounter gHostStrings("host strings");
 
 // The high word of every counted string handle; the low word is its block.
 constexpr WORD kHlstrTag = 0x484C;
-constexpr USHORT kMaxHostString = 0xFFFE;
 
 HGLOBAL BlockOfHlstr(HLSTR h) {
   return LOWORD(h);
@@ -38,9 +37,10 @@ HGLOBAL BlockWith(const char* bytes, size_t length) {
 
 }  // namespace
 
-std::string FarText(FARPTR p) {
-  const char* text = static_cast<const char*>(MapSL(p));
-  return text == nullptr ? std::string() : std::string(text);
+std::optional<std::string> FarText(FARPTR p) {
+  const std::string_view text = win16::FarString(p, kMaxHostString + 1);
+  if (text.size() > kMaxHostString) return std::nullopt;
+  return std::string(text);
 }
 
 HSZ MakeHsz(const std::string& text) {
@@ -56,7 +56,7 @@ HSZ MakeHsz(const std::string& text) {
 std::string HszText(HSZ hsz) {
   Host::State* s = CurrentState();
   if (s == nullptr || s->hszs.count(hsz) == 0) return std::string();
-  return FarText(FarOfBlock(hsz));
+  return FarText(FarOfBlock(hsz)).value_or(std::string());
 }
 
 void FreeHsz(HSZ hsz) {
@@ -128,7 +128,8 @@ void MoveOnEntry() {
 
 HSZ VBCreateHsz(WORD /*segment*/, FARPTR lpsz) {
   MoveOnEntry();
-  return vbhost::MakeHsz(vbhost::FarText(lpsz));
+  std::optional<std::string> text = vbhost::FarText(lpsz);
+  return text ? vbhost::MakeHsz(*text) : 0;
 }
 
 HSZ VBDestroyHsz(HSZ hsz) {
@@ -146,7 +147,7 @@ FARPTR VBDerefHsz(HSZ hsz) {
 
 HLSTR VBCreateHlstr(FARPTR pb, USHORT cb) {
   MoveOnEntry();
-  const char* bytes = static_cast<const char*>(MapSL(pb));
+  const char* bytes = static_cast<const char*>(win16::MapRead(pb, cb));
   // A null source makes a string of cb zero bytes for the caller to fill.
   std::string text = bytes == nullptr ? std::string(cb, '\0') : std::string(bytes, cb);
   return vbhost::MakeHlstr(text);

@@ -16,7 +16,8 @@ const char kFormClassName[] = "HostForm";
 namespace {
 
 HCTL BindAtCreation(Host::State& s, HWND hwnd, LPARAM lp) {
-  const auto* cs = static_cast<const CREATESTRUCT*>(MapSL(static_cast<FARPTR>(lp)));
+  const auto* cs = static_cast<const CREATESTRUCT*>(
+      win16::MapRead(static_cast<FARPTR>(lp), sizeof(CREATESTRUCT)));
   if (cs == nullptr) return 0;
   HCTL hctl = cs->lpCreateParams;
   Control* c = s.Find(hctl);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "far_span.h"
 #include "host_state.h"
 #include "win16/kernel.h"
 #include "win16/user.h"
@@ -98,17 +99,20 @@ std::optional<ModelInfoView> Host::QueryModelInfo(HINSTANCE library, USHORT vers
     return std::nullopt;
   }
   FARPTR far = query(version);
-  const auto* info = static_cast<const MODELINFO*>(MapSL(far));
+  const auto* info = static_cast<const MODELINFO*>(MapSpan(far, sizeof(MODELINFO)));
   if (info == nullptr) {
     Fail(error, "VBGETMODELINFO answered no model information");
     return std::nullopt;
   }
   ModelInfoView view;
   view.version = info->version;
-  const auto* list = static_cast<const BYTE*>(MapSL(info->models));
-  for (size_t i = 0; list != nullptr; ++i) {
-    FARPTR model;
-    std::memcpy(&model, list + 4 * i, sizeof model);
+  const FARPTR list = info->models;
+  // The list ends with a null entry; one that runs out of its segment first ends there too.
+  for (DWORD at = OFFSETOF(list); list != 0 && at <= 0xFFFF - sizeof(FARPTR) + 1;
+       at += sizeof(FARPTR)) {
+    const void* entry = MapSpan(MAKELP(SELECTOROF(list), static_cast<WORD>(at)), sizeof(FARPTR));
+    FARPTR model = 0;
+    if (entry != nullptr) std::memcpy(&model, entry, sizeof model);
     if (model == 0) break;
     ModelView decoded;
     if (!DecodeModel(model, &decoded, error)) return std::nullopt;

@@ -35,7 +35,7 @@ std::vector<USHORT> Host::LinkFormats(HCTL hctl) {
 
 LinkGiven Host::LinkRequest(HCTL hctl, USHORT format) {
   LINKDATA link{0, 0, 0};
-  const FARPTR far = MapLS(&link);
+  const FARPTR far = MapLS(&link, sizeof link);
   LinkGiven given;
   given.answer = Send(hctl, VBM_LINKGIVEDATA, format, static_cast<LPARAM>(far));
   UnMapLS(far);
@@ -61,7 +61,7 @@ std::optional<LONG> Host::LinkPoke(HCTL hctl, std::string_view text, USHORT form
   p[text.size()] = '\0';
   GlobalUnlock(block);
   LINKDATA link{0, static_cast<LONG>(size), block};
-  const FARPTR far = MapLS(&link);
+  const FARPTR far = MapLS(&link, sizeof link);
   const LONG answer = Send(hctl, VBM_LINKTAKEDATA, format, static_cast<LPARAM>(far));
   UnMapLS(far);
   GlobalFree(block);

@@ -105,7 +105,9 @@ ERR SetProgramValue(Host::State& s, HCTL hctl, USHORT index, const Value& value)
   if (type == 0) return kErrNoSuchProperty;
   if (type == DT_HSZ) {
     std::string text = AsText(value);
-    FARPTR far = MapLS(text.c_str());
+    // A program's string never grows past what the host holds.
+    if (text.size() > kMaxHostString) return kErrOutOfStringSpace;
+    FARPTR far = MapLS(text.c_str(), static_cast<DWORD>(text.size() + 1));
     ERR err = SetPropertyRaw(s, hctl, index, static_cast<LONG>(far));
     UnMapLS(far);
     return err;

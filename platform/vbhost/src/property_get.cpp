@@ -26,7 +26,7 @@ LONG FromSlot(BYTE dataType, LONG slot) {
 // The get message with a slot that lives for the call.
 ERR AskControl(Host::State& s, HCTL hctl, USHORT index, BYTE dataType, LONG* value) {
   LONG slot = 0;
-  FARPTR far = MapLS(&slot);
+  FARPTR far = MapLS(&slot, sizeof slot);
   HWND hwnd = s.Find(hctl)->hwnd;
   ERR err = static_cast<ERR>(
       DeliverToControl(s, hctl, hwnd, VBM_GETPROPERTY, index, static_cast<LONG>(far)));
@@ -69,6 +69,6 @@ ERR VBGetControlProperty(HCTL hctl, USHORT idProp, FARPTR lpValue) {
   ERR err = vbhost::GetPropertyRaw(*s, hctl, idProp, &value);
   if (err != 0) return err;
   // The slot is looked up after the control ran: it may lie in a record that moved.
-  if (void* slot = MapSL(lpValue)) std::memcpy(slot, &value, sizeof value);
+  if (void* slot = win16::MapWrite(lpValue, sizeof value)) std::memcpy(slot, &value, sizeof value);
   return 0;
 }

@@ -95,9 +95,12 @@ ERR ApplyFontProperty(Host::State& s, Control& c, USHORT number, LONG value) {
   StdValues& v = c.std;
   switch (number) {
     case kStdFontName: {
-      std::string name = FarText(static_cast<FARPTR>(value));
-      if (name.empty() || name.size() >= static_cast<size_t>(LF_FACESIZE)) return kErrInvalidValue;
-      v.fontName = name;
+      std::optional<std::string> name = FarText(static_cast<FARPTR>(value));
+      if (!name) return kErrOutOfStringSpace;
+      if (name->empty() || name->size() >= static_cast<size_t>(LF_FACESIZE)) {
+        return kErrInvalidValue;
+      }
+      v.fontName = std::move(*name);
       break;
     }
     case kStdFontSize: {
@@ -120,6 +123,14 @@ ERR ApplyFontProperty(Host::State& s, Control& c, USHORT number, LONG value) {
       break;
   }
   return ApplyFont(s, c.hctl);
+}
+
+// A text that the host cannot hold is refused, and the property keeps the text it had.
+ERR StoreText(std::string* field, LONG value) {
+  std::optional<std::string> text = FarText(static_cast<FARPTR>(value));
+  if (!text) return kErrOutOfStringSpace;
+  *field = std::move(*text);
+  return 0;
 }
 
 ERR StoreEnum(SHORT* field, LONG value, BYTE highest) {
@@ -189,20 +200,15 @@ ERR ApplyStdProperty(Host::State& s, Control& c, USHORT number, LONG value) {
     case kStdLinkTimeout:
       return StoreShort(&v.linkTimeout, value);
     case kStdTag:
-      v.tag = FarText(static_cast<FARPTR>(value));
-      return 0;
+      return StoreText(&v.tag, value);
     case kStdLinkItem:
-      v.linkItem = FarText(static_cast<FARPTR>(value));
-      return 0;
+      return StoreText(&v.linkItem, value);
     case kStdLinkTopic:
-      v.linkTopic = FarText(static_cast<FARPTR>(value));
-      return 0;
+      return StoreText(&v.linkTopic, value);
     case kStdDataField:
-      v.dataField = FarText(static_cast<FARPTR>(value));
-      return 0;
+      return StoreText(&v.dataField, value);
     case kStdDataSource:
-      v.dataSource = FarText(static_cast<FARPTR>(value));
-      return 0;
+      return StoreText(&v.dataSource, value);
     case kStdDataChanged:
       c.flags = value != 0 ? (c.flags | CTLFLG_DATACHANGED) : (c.flags & ~CTLFLG_DATACHANGED);
       return 0;

@@ -2,8 +2,10 @@
 // caret over it, as a screen would show it at this moment of the clock.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "../src/windows.h"
 #include "caret.h"
 #include "win16/display.h"
 #include "win16/user.h"
@@ -60,12 +62,13 @@ Picture CaptureWindow(HWND hwnd) {
   if (!PlaceWindow(hwnd, &place)) return picture;
   const Surface* surface = SurfaceOf(place.top);
   if (surface == nullptr) return picture;
-  // The whole client area: its size is the window's, whatever of it is visible.
+  // The whole client area: its size is the window's, whatever of it is visible, up to the
+  // screen's size.
   RECT client{};
   GetClientRect(hwnd, &client);
   Surface copy;
-  copy.width = client.right;
-  copy.height = client.bottom;
+  copy.width = std::clamp<int>(client.right, 0, kScreenWidth);
+  copy.height = std::clamp<int>(client.bottom, 0, kScreenHeight);
   copy.pixels.assign(static_cast<size_t>(copy.width) * copy.height, kUnpainted);
   for (int y = 0; y < copy.height; ++y) {
     const int sy = y + place.originY;

@@ -59,8 +59,8 @@ Surface* SurfaceOf(HWND top) {
   const Window* w = FindWindow(top);
   if (w == nullptr) return nullptr;
   Surface& s = Surfaces()[top];
-  const int width = std::max<int>(w->cx, 0);
-  const int height = std::max<int>(w->cy, 0);
+  const int width = std::clamp<int>(w->cx, 0, kScreenWidth);
+  const int height = std::clamp<int>(w->cy, 0, kScreenHeight);
   if (s.width != width || s.height != height) {
     std::vector<uint32_t> grown(static_cast<size_t>(width) * height, kUnpainted);
     for (int row = 0; row < std::min(height, s.height); ++row) {

@@ -9,7 +9,8 @@
 
 namespace win16 {
 
-// A top-level window's pixels, 0x00RRGGBB, kept as large as the window.
+// A top-level window's pixels, 0x00RRGGBB, kept as large as the window, but no larger than the
+// screen: what lies beyond the screen is never seen, and drawing there is clipped.
 struct Surface {
   int width = 0;
   int height = 0;

@@ -3,6 +3,7 @@
 #include "clock_internal.h"
 #include "keys.h"
 #include "queue.h"
+#include "selectors.h"
 #include "win16/input.h"
 #include "win16/platform.h"
 #include "win16/user.h"
@@ -18,6 +19,7 @@ void ResetForTest() {
   SetVirtualTime(0);
   SetInputSource(nullptr);
   SetWinIniPath(nullptr);
+  ResetFaultHandler();
 }
 
 }  // namespace win16

@@ -23,4 +23,10 @@ SelectorOwner SelectorOwnerOf(WORD selector);
 // How many bytes a far pointer reaches before its selector's limit; 0 for one that maps nothing.
 uint32_t BytesWithinLimit(FARPTR p);
 
+struct ProtectionFault;
+// Tells the fault handler, reports the fault and ends the program.
+[[noreturn]] void RaiseProtectionFault(const ProtectionFault& fault);
+// The fault handler goes back to none (a fresh start between tests).
+void ResetFaultHandler();
+
 }  // namespace win16

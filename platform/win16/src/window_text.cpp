@@ -6,22 +6,23 @@
 #include <string_view>
 
 #include "../display/display_hooks.h"
-#include "selectors.h"
 #include "win16/kernel.h"
 #include "windows.h"
 
 namespace win16 {
 namespace {
 
-// The text a far pointer gives, read no further than its segment reaches.
+// The longest window text: a segment's bytes, less the NUL.
+constexpr DWORD kMaxWindowText = 0xFFFF;
+
+// The text a far pointer gives; one that runs past its segment is the sender's fault.
 std::string_view TextAt(FARPTR far) {
-  const char* text = static_cast<const char*>(MapSL(far));
-  if (text == nullptr) return {};
-  return std::string_view(text, strnlen(text, BytesWithinLimit(far)));
+  return FarString(far, kMaxWindowText);
 }
 
 LRESULT OnNcCreate(Window& w, LPARAM lp) {
-  const auto* cs = static_cast<const CREATESTRUCT*>(MapSL(static_cast<FARPTR>(lp)));
+  const auto* cs =
+      static_cast<const CREATESTRUCT*>(MapRead(static_cast<FARPTR>(lp), sizeof(CREATESTRUCT)));
   w.text = cs == nullptr ? std::string_view() : TextAt(cs->lpszName);
   return TRUE;
 }
@@ -31,13 +32,12 @@ LRESULT OnSetText(Window& w, LPARAM lp) {
   return TRUE;
 }
 
-// Copies at most `size` bytes, and never past the end of the segment the buffer lies in.
+// Copies at most `size` bytes with the NUL; writing them past the buffer's segment faults.
 LRESULT OnGetText(const Window& w, WPARAM size, LPARAM lp) {
-  auto far = static_cast<FARPTR>(lp);
-  char* buffer = static_cast<char*>(MapSL(far));
-  size_t room = std::min<size_t>(size, BytesWithinLimit(far));
-  if (buffer == nullptr || room == 0) return 0;
-  size_t n = std::min(w.text.size(), room - 1);
+  if (size == 0) return 0;
+  size_t n = std::min<size_t>(w.text.size(), size - 1u);
+  auto* buffer = static_cast<char*>(MapWrite(static_cast<FARPTR>(lp), static_cast<DWORD>(n + 1)));
+  if (buffer == nullptr) return 0;
   std::memcpy(buffer, w.text.data(), n);
   buffer[n] = '\0';
   return static_cast<LRESULT>(n);
@@ -72,7 +72,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void SetWindowText(HWND hwnd, LPCSTR text) {
-  FARPTR far = MapLS(text);
+  FARPTR far = win16::MapLSString(text);
   SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(far));
   UnMapLS(far);
 }
@@ -80,7 +80,7 @@ void SetWindowText(HWND hwnd, LPCSTR text) {
 INT GetWindowText(HWND hwnd, LPSTR buffer, INT size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';
-  FARPTR far = MapLS(buffer);
+  FARPTR far = MapLS(buffer, static_cast<DWORD>(size));
   LRESULT n = SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), static_cast<LPARAM>(far));
   UnMapLS(far);
   return static_cast<INT>(n);

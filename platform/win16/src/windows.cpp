@@ -18,7 +18,7 @@ namespace {
 
 constexpr WORD kFirstWindow = 0x1000;
 constexpr WORD kWindowStep = 4;
-// Where CW_USEDEFAULT puts and sizes a window on this layer's 640 by 480 screen.
+// Where CW_USEDEFAULT puts and sizes a window on this layer's screen.
 constexpr SHORT kDefaultX = 0;
 constexpr SHORT kDefaultY = 0;
 constexpr SHORT kDefaultWidth = 480;
@@ -110,11 +110,11 @@ class CreateParams {
  public:
   CreateParams(LPCSTR className, LPCSTR windowName, DWORD style, const Window& w, HMENU menu,
                FARPTR createParams)
-      : name_(MapLS(windowName)), class_(MapLS(className)) {
+      : name_(MapLSString(windowName)), class_(MapLSString(className)) {
     cs_ = CREATESTRUCT{
         createParams, w.instance, menu, w.parent, w.cy, w.cx, w.y, w.x, static_cast<LONG>(style),
         name_,        class_,     0};
-    far_ = MapLS(&cs_);
+    far_ = MapLS(&cs_, sizeof cs_);
   }
   ~CreateParams() {
     UnMapLS(far_);

@@ -8,6 +8,10 @@
 
 namespace win16 {
 
+// This layer's screen, as VGA's: a window may be larger, but no surface or picture is.
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
 struct WindowClass {
   WNDCLASS wc;  // lpszClassName points at `name`, lpszMenuName at `menuName`
   std::string name;

@@ -49,7 +49,7 @@ TEST_F(KorunCaret, ShapesSizesAndColours) {
     const HWND hwnd = Hwnd(hctl);
     Draw(hctl);  // an empty control: fill everywhere inside the border
     WORD bitmap = 0xFFFF;
-    const FARPTR slot = MapLS(&bitmap);
+    const FARPTR slot = MapLS(&bitmap, sizeof bitmap);
     KOCREATECARET(hwnd, c.height, c.width, static_cast<LONG>(c.color), c.style, 0,
                   static_cast<LONG>(kFill), slot);
     UnMapLS(slot);
@@ -118,7 +118,7 @@ TEST_F(KorunCaret, ARemadeCaretTakesTheBitmapOfTheCaretItReplaces) {
   const HWND hwnd = Hwnd(hctl);
   const int32_t before = win16::LiveCount("bitmaps");
   WORD slot = 0;
-  const FARPTR far = MapLS(&slot);
+  const FARPTR far = MapLS(&slot, sizeof slot);
   KOCREATECARET(hwnd, 10, 3, static_cast<LONG>(RGB(255, 0, 0)), 0, 0, static_cast<LONG>(kFill),
                 far);
   const WORD first = slot;
@@ -154,7 +154,7 @@ TEST_F(KorunCaret, AHugeCaretIsHeldToTheWindow) {
   const HCTL hctl = Add("Huge", 100, 30);
   const HWND hwnd = Hwnd(hctl);
   WORD slot = 0;
-  const FARPTR far = MapLS(&slot);
+  const FARPTR far = MapLS(&slot, sizeof slot);
   for (SHORT style : {SHORT{0}, SHORT{1}}) {
     KOCREATECARET(hwnd, 32000, 32000, static_cast<LONG>(RGB(255, 0, 0)), style, 0,
                   static_cast<LONG>(kFill), far);

@@ -17,7 +17,7 @@ class KorunClipboard : public ControlTest {
     FARPTR far = 0;
     explicit Buffer(const std::string& s) {
       s.copy(text, 1024);
-      far = MapLS(text);
+      far = MapLS(text, sizeof text);
     }
     ~Buffer() { UnMapLS(far); }
   };

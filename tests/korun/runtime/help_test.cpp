@@ -22,7 +22,7 @@ class KorunHelp : public ControlTest {
   }
   void Ask(USHORT request, LONG value) {
     char file[] = "qel400.hlp";
-    const FARPTR far = MapLS(file);
+    const FARPTR far = MapLS(file, sizeof file);
     KOCALLQELHELP(request, value, far);
     UnMapLS(far);
   }

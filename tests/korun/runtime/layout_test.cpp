@@ -203,7 +203,7 @@ TEST_F(KorunLayout, AnyBevelAndIndentLeaveTheTextAreaInsideTheControl) {
     RECT rect;
     GetWindowRect(hwnd, &rect);
     const RECT window = rect;
-    const FARPTR far = MapLS(&rect);
+    const FARPTR far = MapLS(&rect, sizeof rect);
     KOADJUSTDISPLAYRECT(far, 0, c.bevelSize, DisplayInset(*Rec(hctl)));
     UnMapLS(far);
     EXPECT_LE(rect.right - rect.left, 0) << "nothing fits";
@@ -240,7 +240,7 @@ TEST_F(KorunLayout, TheFitTestsRectangleIsTheTextAreaTheDrawingUsesWhateverTheIn
     const RECT drawn = DrawnTextArea(hctl);
     RECT rect;
     GetClientRect(Hwnd(hctl), &rect);
-    const FARPTR far = MapLS(&rect);
+    const FARPTR far = MapLS(&rect, sizeof rect);
     KOADJUSTDISPLAYRECT(far, c.bevelStyle, c.bevelSize, DisplayInset(*Rec(hctl)));
     UnMapLS(far);
     const int frame = (c.border != 0 ? 1 : 0) + c.bevelSize + (c.indent > 0 ? c.indent : 0);
@@ -260,7 +260,7 @@ TEST_F(KorunLayout, TheFitTestsRectangleIsTheTextAreaTheDrawingUsesWhateverTheIn
 TEST_F(KorunLayout, ANegativeInsetLeavesTheRectangleAsItIs) {
   for (SHORT inset : {SHORT{-1}, SHORT{-5}, SHORT{-32768}}) {
     RECT rect{10, 20, 110, 44};
-    const FARPTR far = MapLS(&rect);
+    const FARPTR far = MapLS(&rect, sizeof rect);
     KOADJUSTDISPLAYRECT(far, 0, 2, inset);
     UnMapLS(far);
     EXPECT_EQ(rect.left, 12) << inset;
@@ -311,7 +311,7 @@ TEST_F(KorunLayout, TheFitTestsWidthIsTheWidthTheTextIsDrawnIn) {
     Draw(hctl);  // SpinWidth is the runtime's to give
     RECT rect;
     GetWindowRect(hwnd, &rect);
-    const FARPTR far = MapLS(&rect);
+    const FARPTR far = MapLS(&rect, sizeof rect);
     KOADJUSTDISPLAYRECT(far, c.bevelStyle, c.bevelSize, DisplayInset(*Rec(hctl)));
     UnMapLS(far);
     const int available = rect.right - rect.left - Rec(hctl)->SpinWidth;

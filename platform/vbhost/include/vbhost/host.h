@@ -35,6 +35,7 @@ constexpr ERR kErrNone = 0;
 constexpr ERR kErrOverflow = 6;
 constexpr ERR kErrTypeMismatch = 13;
 constexpr ERR kErrOutOfMemory = 7;
+constexpr ERR kErrOutOfStringSpace = 14;  // a string longer than the host holds
 constexpr ERR kErrNotAnArray = 343;
 constexpr ERR kErrInvalidValue = kErrInvalidPropertyValue;  // 380
 constexpr ERR kErrCantSetAtRunTime = 382;

@@ -1,18 +1,48 @@
 // KERNEL: selectors, global memory, modules and resources, profile reads, the clock.
 #pragma once
 
+#include <string_view>
+
 #include "win16/types.h"
 
 // --- Selectors -------------------------------------------------------------------------------
 // The selector table holds 8192 descriptors; a selector is (index << 3) | 7, as a protected-mode
-// Windows program sees it. Selector 0 is the null selector.
+// Windows program sees it. Selector 0 is the null selector. Each descriptor has a limit (the
+// offset of its segment's last byte) and rights: a data selector reads and writes, the code
+// selector of a module entry only executes.
 
-// The native address that a far pointer stands for; nullptr for a null or free selector.
+// The native address that a far pointer stands for; nullptr for a null or free selector or an
+// offset past the limit. It checks no extent and no rights: code that reads or writes through a
+// far pointer maps it with win16::MapRead, win16::MapWrite or win16::FarString below.
 WIN16_API void* MapSL(FARPTR p);
-// A new selector for a native buffer of up to 64 KB; the far pointer is selector:0.
-WIN16_API FARPTR MapLS(const void* native);
+// A new selector for a native buffer of `size` bytes, 1 to 64 KB: its limit is the buffer's
+// last byte. The far pointer is selector:0; 0 for a null buffer, a size out of range or a full
+// table.
+WIN16_API FARPTR MapLS(const void* native, DWORD size);
 // Frees a selector made by MapLS.
 WIN16_API void UnMapLS(FARPTR p);
+// Whether reading or writing `size` bytes at a far pointer would fault (the null selector
+// included), asked without faulting; nonzero when it would. A size of 0 is never bad.
+WIN16_API BOOL IsBadReadPtr(FARPTR p, UINT size);
+WIN16_API BOOL IsBadWritePtr(FARPTR p, UINT size);
+
+namespace win16 {
+// MapLS for a NUL-terminated string: the limit is its NUL. 0 for nullptr or a string that does
+// not fit a segment.
+WIN16_EXT FARPTR MapLSString(LPCSTR text);
+
+// Access through a far pointer, checked as a protected-mode processor checks it: `size` bytes
+// from the pointer must lie within the selector's limit, a write needs a writable selector, and
+// the selector must be live. A refused access is a general protection fault (win16/platform.h),
+// which ends the program and never returns here. The null selector maps to nullptr without a
+// fault, whatever the offset, so that a handler can take a null pointer for "none".
+WIN16_EXT const void* MapRead(FARPTR p, DWORD size);
+WIN16_EXT void* MapWrite(FARPTR p, DWORD size);
+// The NUL-terminated string at a far pointer, at most `max` characters of it: reading stops at
+// the NUL or after `max` characters. A string whose reading would pass the limit faults. Empty,
+// with a null data(), for the null selector.
+WIN16_EXT std::string_view FarString(FARPTR p, DWORD max);
+}  // namespace win16
 
 // --- Global memory ---------------------------------------------------------------------------
 constexpr UINT GMEM_FIXED = 0x0000;

@@ -3,10 +3,38 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "win16/types.h"
 
 namespace win16 {
+
+// --- General protection faults ---------------------------------------------------------------
+// What a refused access through a far pointer was (win16::MapRead, MapWrite, FarString).
+enum class FaultCause : uint8_t {
+  InvalidSelector,  // the selector is not live
+  PastLimit,        // the access runs past the selector's limit
+  ReadOnly,         // a write through a selector that only executes or reads
+  ExecuteOnly,      // a read through a code selector
+};
+struct ProtectionFault {
+  FaultCause cause = FaultCause::InvalidSelector;
+  WORD selector = 0;
+  WORD offset = 0;  // where the access began
+  DWORD size = 0;   // the bytes read or written
+  bool write = false;
+  uint32_t limit = 0;  // the selector's limit, when it is live
+};
+// The report, as Windows told the user: "General protection fault at 00AF:0000: ...".
+WIN16_EXT std::string DescribeFault(const ProtectionFault& fault);
+// Who hears of a fault before the program ends: the scenario runner says where the script
+// was and removes its scratch files. The program ends after the handler in any case, with the
+// report on standard error and exit status kFaultExitStatus when the handler returns; an empty
+// handler leaves only that.
+using FaultHandler = std::function<void(const ProtectionFault& fault)>;
+WIN16_EXT void SetFaultHandler(FaultHandler handler);
+constexpr int kFaultExitStatus = 2;
 
 // The WIN.INI file that GetProfileString and GetProfileInt read; nullptr or "" for none.
 WIN16_EXT void SetWinIniPath(const char* path);
@@ -43,9 +71,9 @@ WIN16_EXT bool GetCursorShape(HCURSOR cursor, CursorShape* shape);
 
 // A fresh start for the next test: discards queued messages and a pending quit, key states and
 // the beep count, focus, capture, mouse position and double-click history, the current cursor,
-// and the settings (virtual clock at 0, no input source, no WIN.INI). Objects are left as they
-// are (windows, classes, timers, blocks, selectors, modules, cursors, fonts), so whatever a
-// test failed to free stays alive and counted.
+// and the settings (virtual clock at 0, no input source, no WIN.INI, no fault handler). Objects are
+// left as they are (windows, classes, timers, blocks, selectors, modules, cursors, fonts), so
+// whatever a test failed to free stays alive and counted.
 WIN16_EXT void ResetForTest();
 
 }  // namespace win16
