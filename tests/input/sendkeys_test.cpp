@@ -152,4 +152,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Malformed{"\xE9", "no key of a US keyboard types byte 233"},
                     Malformed{"a\nb", "no key of a US keyboard types byte 10"}));
 
+// Groups nest as deep as the limit; one deeper, or thousands deeper, is refused at the group
+// that passes it, with the text shown by its beginning.
+TEST(SendKeysNesting, GroupsNestUpToTheLimitAndNoDeeper) {
+  const auto nested = [](int depth) {
+    return std::string(static_cast<size_t>(depth), '(') + "a" +
+           std::string(static_cast<size_t>(depth), ')');
+  };
+  const win16::SendKeysResult deepest = win16::ParseSendKeys(nested(win16::kMaxSendKeysNesting));
+  EXPECT_TRUE(deepest.ok()) << deepest.error;
+  EXPECT_EQ(deepest.strokes.size(), 2u);
+  for (int depth : {win16::kMaxSendKeysNesting + 1, 100000}) {
+    SCOPED_TRACE(depth);
+    const std::string text = nested(depth);
+    const win16::SendKeysResult r = win16::ParseSendKeys(text);
+    EXPECT_TRUE(r.strokes.empty());
+    const std::string shown = text.size() <= 80 ? text : std::string(80, '(') + "...";
+    const std::string expected =
+        "SendKeys: groups nested deeper than 32 at position 33 of \"" + shown + "\"";
+    EXPECT_EQ(r.error, expected);
+  }
+  const win16::SendKeysResult shifted = win16::ParseSendKeys(
+      std::string(5000, '+') + "(" + std::string(40, '(') + "a" + std::string(41, ')'));
+  EXPECT_NE(shifted.error.find("groups nested deeper than 32"), std::string::npos) << shifted.error;
+}
+
 }  // namespace

@@ -95,8 +95,12 @@ class Reader {
 
  private:
   bool Fail(size_t at, std::string what) {
-    error_ = "SendKeys: " + what + " at position " + std::to_string(at + 1) + " of \"" +
-             std::string(text_) + "\"";
+    // A text too long to read in a message is shown by its beginning.
+    constexpr size_t kShown = 80;
+    const std::string shown =
+        text_.size() <= kShown ? std::string(text_) : std::string(text_.substr(0, kShown)) + "...";
+    error_ =
+        "SendKeys: " + what + " at position " + std::to_string(at + 1) + " of \"" + shown + "\"";
     return false;
   }
 
@@ -151,8 +155,14 @@ class Reader {
   bool Atom() {
     char c = text_[pos_];
     if (c == '(') {
+      if (depth_ == kMaxSendKeysNesting) {
+        return Fail(pos_, "groups nested deeper than " + std::to_string(kMaxSendKeysNesting));
+      }
       size_t open = pos_++;
-      if (!Sequence(true)) return false;
+      ++depth_;
+      const bool read = Sequence(true);
+      --depth_;
+      if (!read) return false;
       if (pos_ == open + 1) return Fail(open, "empty group ()");
       ++pos_;  // the ')'
       return true;
@@ -232,6 +242,7 @@ class Reader {
 
   std::string_view text_;
   size_t pos_ = 0;
+  int depth_ = 0;  // groups open at pos_
   bool held_[256] = {};
   std::vector<KeyStroke> strokes_;
   std::string error_;

@@ -25,6 +25,9 @@ struct SendKeysResult {
 
 // The most a {NAME n} may repeat a key: more is a mistake, not a keystroke count.
 constexpr int kMaxSendKeysRepeat = 1000;
+// The deepest that parenthesised groups may nest: no one types deeper, and the reader's
+// recursion stays small whatever the text.
+constexpr int kMaxSendKeysNesting = 32;
 
 // "+" Shift, "^" Ctrl, "%" Alt for the next key or parenthesised group, "~" Enter, "{NAME}" and
 // "{NAME n}" for named keys and single characters, "{+}" and the like for the characters the
