@@ -1,6 +1,9 @@
 // The check before the host stores a property value: the host keeps most of the control's look
 // in the record itself, so the check is where the control learns of a change and asks for the
 // repaint that will show it.
+#include <bit>
+#include <cmath>
+
 #include "control/property_indices.h"
 #include "props/property_messages.h"
 #include "props/repaint.h"
@@ -21,6 +24,12 @@ LONG OnCheckAlignment(HCTL hctl, HWND hwnd, LONG value) {
 
 LONG OnCheckSpinTiming(LONG value) {
   return value < 0 ? kErrInvalidPropertyValue : 0;
+}
+
+// A limit that is no number compares false with every value, which would turn the range test
+// off: it is refused, as a ValueReal that is no number is.
+LONG OnCheckLimit(LONG value) {
+  return std::isnan(std::bit_cast<float>(value)) ? kErrInvalidPropertyValue : 0;
 }
 
 }  // namespace
@@ -49,6 +58,9 @@ std::optional<LONG> OnCheckProperty(HCTL hctl, HWND hwnd, USHORT index, LONG val
     case kPropSpinDelay:
     case kPropSpinSpeed:
       return OnCheckSpinTiming(value);
+    case kPropMaxReal:
+    case kPropMinReal:
+      return OnCheckLimit(value);
     default:
       return std::nullopt;
   }

@@ -1,4 +1,6 @@
 // Reading the text views, and the checks before the host stores a value.
+#include <limits>
+
 #include "koreal_fixture.h"
 
 namespace koreal_test {
@@ -69,6 +71,28 @@ TEST_F(PropsGetCheck, NegativeSpinTimingsAreRefused) {
     SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.value));
     EXPECT_EQ(host_->SetProperty(amount_, c.property, c.value), c.expectedError);
     EXPECT_EQ(AsInt(Get(amount_, c.property)), c.expectedStored);
+  }
+}
+
+TEST_F(PropsGetCheck, ALimitThatIsNoNumberIsRefusedAndTheOldOneKept) {
+  ASSERT_EQ(host_->SetProperty(amount_, "MaxReal", 100.0), 0);
+  ASSERT_EQ(host_->SetProperty(amount_, "MinReal", -100.0), 0);
+  struct Case {
+    const char* property;
+    double value;
+    ERR expectedError;
+    double expectedStored;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {{"MaxReal", nan, 380, 100.0},
+                        {"MinReal", nan, 380, -100.0},
+                        {"MinReal", -nan, 380, -100.0},
+                        {"MaxReal", 50.0, 0, 50.0},
+                        {"MinReal", -5.0, 0, -5.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.value));
+    EXPECT_EQ(host_->SetProperty(amount_, c.property, c.value), c.expectedError);
+    EXPECT_EQ(std::get<double>(Get(amount_, c.property)), c.expectedStored);
   }
 }
 
