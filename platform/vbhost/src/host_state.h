@@ -188,9 +188,6 @@ void FreeHlstr(HLSTR hlstr);
 // Names of classes, properties, events and controls compare without regard to case.
 bool SameName(std::string_view a, std::string_view b);
 
-// The longest string the host holds, in characters.
-constexpr size_t kMaxHostString = 0xFFFE;
-
 // Text of a far pointer to a NUL-terminated string; "" for null, nullopt for one longer than a
 // host string holds.
 std::optional<std::string> FarText(FARPTR p);

@@ -132,6 +132,25 @@ TEST_F(Win16DisplayDrawing, AChildDrawsAtItsPlaceAndOnlyInsideItsParent) {
   DestroyWindow(child);
 }
 
+TEST_F(Win16DisplayDrawing, AWindowLargerThanTheScreenDrawsAndShowsOnlyTheScreensPart) {
+  HWND huge = CreateWindow("DisplayTest", "", WS_VISIBLE, 0, 0, 32767, 32767, 0, 0, 0, 0);
+  ASSERT_NE(huge, 0);
+  HDC dc = GetDC(huge);
+  HBRUSH red = CreateSolidBrush(kRed);
+  RECT all{0, 0, 32767, 32767};
+  FillRect(dc, &all, red);
+  SetPixel(dc, 30000, 30000, kBlue);  // off the screen: nowhere to go
+  const COLORREF offScreen = GetPixel(dc, 30000, 30000);
+  DeleteObject(red);
+  ReleaseDC(huge, dc);
+  const win16::Picture p = win16::CaptureWindow(huge);
+  EXPECT_EQ(p.width, 640) << "the screen's width";
+  EXPECT_EQ(p.height, 480) << "the screen's height";
+  EXPECT_EQ(win16::ColorOfPixel(p.at(639, 479)), kRed);
+  EXPECT_EQ(offScreen, 0xFFFFFFFFu) << "no pixel off the screen";
+  DestroyWindow(huge);
+}
+
 TEST_F(Win16DisplayDrawing, AHiddenChildDrawsNothing) {
   HWND child = CreateWindow("DisplayTest", "", WS_CHILD, 0, 0, 10, 10, top_, 0, 0, 0);
   HDC dc = GetDC(child);

@@ -35,7 +35,7 @@ constexpr ERR kErrNone = 0;
 constexpr ERR kErrOverflow = 6;
 constexpr ERR kErrTypeMismatch = 13;
 constexpr ERR kErrOutOfMemory = 7;
-constexpr ERR kErrOutOfStringSpace = 14;  // a string longer than the host holds
+constexpr ERR kErrOutOfStringSpace = 14;  // a string longer than kMaxHostString
 constexpr ERR kErrNotAnArray = 343;
 constexpr ERR kErrInvalidValue = kErrInvalidPropertyValue;  // 380
 constexpr ERR kErrCantSetAtRunTime = 382;
@@ -44,6 +44,10 @@ constexpr ERR kErrWriteOnly = 394;
 constexpr ERR kErrNoSuchProperty = 438;
 
 // --- Values ----------------------------------------------------------------------------------
+// The longest string the host holds, in characters: a program's string, a string property, a
+// host string.
+constexpr size_t kMaxHostString = 0xFFFE;
+
 // A property value or event argument: integers (shorts, longs, booleans as -1/0, enumerations,
 // and colours, which read as their unsigned 32-bit value such as 0x80000005), reals, strings
 // (single-byte Windows-1252 text).
