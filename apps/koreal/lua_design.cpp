@@ -12,7 +12,7 @@ namespace {
 int PopupColor(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
   const char* property = luaL_checkstring(L, 2);
-  lua_Integer colour = luaL_checkinteger(L, 3);
+  lua_Integer colour = CheckIntegerIn(L, 3, kColour);
   const vbhost::ColorPick pick =
       Scenario::Of(L).host().PickColor(hctl, property, static_cast<ULONG>(colour));
   if (pick.error == vbhost::kErrNoSuchProperty && !pick.paletteOpened) {

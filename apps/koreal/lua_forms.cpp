@@ -47,16 +47,27 @@ bool EnsureModel(vbhost::Host& host, const std::string& className) {
   return false;
 }
 
+// A size field of the form's table, in pixels.
+SHORT FormSize(lua_State* L, const char* field, SHORT otherwise) {
+  lua_getfield(L, 1, field);
+  int isInteger = 0;
+  const lua_Integer v = lua_isnil(L, -1) ? otherwise : lua_tointegerx(L, -1, &isInteger);
+  if (!lua_isnil(L, -1) && (isInteger == 0 || v < kSize.low || v > kSize.high)) {
+    luaL_error(L, "Form: %s is %s from %I to %I, not %s", field, kSize.what, kSize.low, kSize.high,
+               luaL_tolstring(L, -1, nullptr));
+  }
+  lua_pop(L, 1);
+  return static_cast<SHORT>(v);
+}
+
 int FormNew(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
-  lua_getfield(L, 1, "Width");
-  SHORT width = static_cast<SHORT>(luaL_optinteger(L, -1, 320));
-  lua_getfield(L, 1, "Height");
-  SHORT height = static_cast<SHORT>(luaL_optinteger(L, -1, 200));
+  const SHORT width = FormSize(L, "Width", 320);
+  const SHORT height = FormSize(L, "Height", 200);
   lua_getfield(L, 1, "Caption");
   const char* caption = luaL_optstring(L, -1, "Form1");
   HWND form = Scenario::Of(L).host().CreateForm(caption, width, height);
-  lua_pop(L, 3);
+  lua_pop(L, 1);
   if (form == 0) return luaL_error(L, "the form could not be made");
   auto* ref = static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0));
   ref->hwnd = form;
@@ -148,7 +159,7 @@ int ControlDestroy(lua_State* L) {
 
 int ControlRecord(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
-  USHORT offset = static_cast<USHORT>(luaL_checkinteger(L, 2));
+  USHORT offset = static_cast<USHORT>(CheckIntegerIn(L, 2, kWord));
   vbhost::Host& host = Scenario::Of(L).host();
   if (lua_type(L, 3) == LUA_TSTRING && std::string_view(lua_tostring(L, 3)) == "real") {
     std::optional<float> v = host.RecordReal(hctl, offset);

@@ -53,8 +53,8 @@ int Keys(lua_State* L) {
 win16::InputEvent MouseEventAt(lua_State* L, win16::InputEvent::Kind kind) {
   win16::InputEvent e{0, kind};
   e.at.over = ControlWindow(L, 1);
-  e.at.client = POINT{static_cast<SHORT>(luaL_checkinteger(L, 2)),
-                      static_cast<SHORT>(luaL_checkinteger(L, 3))};
+  e.at.client = POINT{static_cast<SHORT>(CheckIntegerIn(L, 2, kCoordinate)),
+                      static_cast<SHORT>(CheckIntegerIn(L, 3, kCoordinate))};
   return e;
 }
 

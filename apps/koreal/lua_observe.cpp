@@ -87,14 +87,23 @@ int Leaks(lua_State* L) {
   return 1;
 }
 
+constexpr size_t kLongestFarString = 0xFFFF;
+
 int Send(lua_State* L) {
   HCTL hctl = CheckControl(L, 1);
-  UINT msg = static_cast<UINT>(luaL_checkinteger(L, 2));
-  WPARAM wp = static_cast<WPARAM>(luaL_optinteger(L, 3, 0));
+  UINT msg = static_cast<UINT>(CheckIntegerIn(L, 2, kWord));
+  WPARAM wp = static_cast<WPARAM>(OptIntegerIn(L, 3, 0, kWordParam));
   vbhost::Host& host = Scenario::Of(L).host();
-  LONG result = lua_type(L, 4) == LUA_TSTRING
-                    ? host.Send(hctl, msg, wp, std::string_view(lua_tostring(L, 4)))
-                    : host.Send(hctl, msg, wp, static_cast<LPARAM>(luaL_optinteger(L, 4, 0)));
+  if (lua_type(L, 4) == LUA_TSTRING) {
+    // The string goes in a segment of its own, with its NUL.
+    size_t n = 0;
+    const char* text = lua_tolstring(L, 4, &n);
+    luaL_argcheck(L, n <= kLongestFarString, 4, "a string of at most 65535 characters");
+    lua_pushinteger(L, host.Send(hctl, msg, wp, std::string_view(text, n)));
+    return 1;
+  }
+  const lua_Integer lp = OptIntegerIn(L, 4, 0, kLongParam);
+  LONG result = host.Send(hctl, msg, wp, static_cast<LPARAM>(static_cast<uint32_t>(lp)));
   lua_pushinteger(L, result);
   return 1;
 }

@@ -29,7 +29,7 @@ int HostNewIndex(lua_State* L) {
   std::string_view key = luaL_checkstring(L, 2);
   vbhost::Host& host = Scenario::Of(L).host();
   if (key == "version") {
-    if (!host.SetVersion(static_cast<USHORT>(luaL_checkinteger(L, 3)))) {
+    if (!host.SetVersion(static_cast<USHORT>(CheckIntegerIn(L, 3, kWord)))) {
       return luaL_error(L,
                         "host.version is 0x0100, 0x0200 or 0x0300, set before the first control");
     }

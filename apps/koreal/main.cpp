@@ -1,6 +1,9 @@
-// koreal: `koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] [--shots DIR]` runs a
-// scenario.
+// koreal: `koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] [--shots DIR]
+// [--timeout SECONDS]` runs a scenario.
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,10 +12,21 @@
 namespace {
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] [--shots DIR]\n");
+  std::fprintf(stderr,
+               "usage: koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] "
+               "[--shots DIR] [--timeout SECONDS]\n");
   return koreal::kScriptFailed;
+}
+
+// A time limit in seconds: a positive number, fractions allowed, up to a day.
+bool ReadSeconds(const char* text, double* seconds) {
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text, &end);
+  if (end == text || *end != '\0' || errno != 0 || !std::isfinite(v)) return false;
+  if (!(v > 0.0 && v <= koreal::kLongestTimeLimit)) return false;
+  *seconds = v;
+  return true;
 }
 
 }  // namespace
@@ -23,10 +37,16 @@ int main(int argc, char** argv) {
   options.script = argv[2];
   for (int i = 3; i < argc; ++i) {
     std::string arg = argv[i];
+    const bool takesValue =
+        arg == "--win-ini" || arg == "--locale" || arg == "--shots" || arg == "--timeout";
     if (arg == "--trace") {
       options.trace = true;
-    } else if ((arg == "--win-ini" || arg == "--locale" || arg == "--shots") && i + 1 == argc) {
+    } else if (takesValue && i + 1 == argc) {
       std::fprintf(stderr, "koreal play: %s needs a value\n", arg.c_str());
+      return Usage();
+    } else if (takesValue && argv[i + 1][0] == '\0') {
+      // An empty name would quietly mean "none" or the current folder.
+      std::fprintf(stderr, "koreal play: %s needs a value, not an empty one\n", arg.c_str());
       return Usage();
     } else if (arg == "--win-ini") {
       options.winIni = argv[++i];
@@ -34,6 +54,13 @@ int main(int argc, char** argv) {
       options.locale = argv[++i];
     } else if (arg == "--shots") {
       options.shotsDir = argv[++i];
+    } else if (arg == "--timeout") {
+      if (!ReadSeconds(argv[++i], &options.timeLimit)) {
+        std::fprintf(stderr,
+                     "koreal play: --timeout takes seconds above 0 and up to %.0f, not %s\n",
+                     koreal::kLongestTimeLimit, argv[i]);
+        return Usage();
+      }
     } else {
       std::fprintf(stderr, "koreal play: unknown option %s\n", arg.c_str());
       return Usage();

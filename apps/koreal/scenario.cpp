@@ -34,16 +34,21 @@ std::string Describe(const vbhost::Value& v) {
   return "\"" + std::get<std::string>(v) + "\"";
 }
 
+// The longest text a report shows whole.
+constexpr size_t kLongestShown = 60;
+
 // What a procedure left in a by-reference argument, converted as an assignment to the
 // parameter's type converts it: an Integer takes a number or a numeric text, rounded to the
-// nearest (halves to even), a String takes a text or a number. 0, or the host's error when the
-// value does not fit, in which case the argument keeps what the control gave.
+// nearest (halves to even), a String takes a text or a number that a host string can hold. 0,
+// or the host's error when the value does not fit, in which case the argument keeps what the
+// control gave.
 ERR TakeBack(lua_State* L, int idx, vbhost::EventArg* a) {
   int type = lua_type(L, idx);
   if (a->type == ET_HLSTR) {
     if (type != LUA_TSTRING && type != LUA_TNUMBER) return vbhost::kErrTypeMismatch;
     size_t n = 0;
     const char* text = lua_tolstring(L, idx, &n);
+    if (n > vbhost::kMaxHostString) return vbhost::kErrOutOfStringSpace;
     a->value = std::string(text, n);
     return vbhost::kErrNone;
   }
@@ -132,7 +137,9 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
   RegisterDisplay(L_);
   RegisterLink(L_);
   RegisterDesign(L_);
+  RegisterEnd(L_);
   BindHost();
+  EndOnFaults();
 }
 
 Scenario::~Scenario() {
@@ -142,10 +149,30 @@ Scenario::~Scenario() {
   host_->SetTraceHook(nullptr);
   host_.reset();
   lua_close(L_);
-  if (!winIni_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(winIni_).parent_path(), ignored);
+  win16::SetFaultHandler(nullptr);
+  RemoveScratch();
+}
+
+void Scenario::RemoveScratch() {
+  if (scratchDir_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDir_, ignored);
+  scratchDir_.clear();
+}
+
+lua_State* Scenario::Running() const {
+  return source_.running() ? co_ : L_;
+}
+
+std::string Scenario::ScriptPosition() const {
+  lua_Debug ar;
+  // The script waits in its coroutine while a message loop outside it runs.
+  for (lua_State* T : {Running(), co_}) {
+    if (T != nullptr && ScriptFrame(T, 0, &ar)) {
+      return std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ": ";
+    }
   }
+  return "";
 }
 
 Scenario& Scenario::Of(lua_State* L) {
@@ -230,6 +257,7 @@ int Scenario::Run() {
     ReportError("koreal play: cannot make the scenario's WIN.INI");
     return kScriptFailed;
   }
+  scratchDir_ = std::filesystem::path(winIni_).parent_path().string();
   std::string localeError;
   if (!options_.locale.empty() && !WriteLocaleToWinIni(options_.locale, winIni_, &localeError)) {
     ReportError("koreal play: " + localeError);
@@ -248,8 +276,12 @@ int Scenario::Run() {
     }
     PostQuitMessage(0);
   });
+  // A loop that waits for input after the script has ended waits for ever.
+  source_.OnAbandoned([this] { EndNow(kScriptFailed); });
   win16::SetInputSource(&source_);
+  StartTimeLimit();
   MainLoop();
+  StopTimeLimit();
   win16::SetInputSource(nullptr);
   if (scriptFailed_) return kScriptFailed;
   return failedChecks_ == 0 ? kAllHeld : kCheckFailed;
@@ -316,7 +348,11 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
     if (err != vbhost::kErrNone) {
       // Shown without running the value's own conversions, which could raise an error here.
       bool plain = lua_type(T, -1) == LUA_TSTRING || lua_type(T, -1) == LUA_TNUMBER;
-      const char* shown = plain ? lua_tostring(T, -1) : luaL_typename(T, -1);
+      size_t length = 0;
+      const char* text = plain ? lua_tolstring(T, -1, &length) : luaL_typename(T, -1);
+      std::string shown = length > kLongestShown
+                              ? "a string of " + std::to_string(length) + " characters"
+                              : std::string(text);
       ReportError("run-time error in " + proc + ": " + std::to_string(err) + ": " + a.name +
                   " cannot hold " + shown);
     }

@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,18 @@
 
 namespace koreal {
 
+// How long a run may take, in seconds of real time, unless --timeout says otherwise: far more
+// than any scenario needs, far less than a CI job may take.
+constexpr double kDefaultTimeLimit = 300;
+constexpr double kLongestTimeLimit = 86400;
+
 struct PlayOptions {
   std::string script;
   std::string winIni;    // the WIN.INI the scenario starts from; empty for none
   std::string locale;    // a locale whose [intl] values are set in it, "fr-FR"; empty for none
   std::string shotsDir;  // where screenshot() writes; empty: beside the script
   bool trace = false;
+  double timeLimit = kDefaultTimeLimit;
 };
 
 // Exit statuses of a run.
@@ -48,6 +55,15 @@ class Scenario {
   void CheckFailed(lua_State* L, const std::string& what);
   // An error of the script or of an event procedure: reported, and the run ends with status 2.
   void ReportError(const std::string& message);
+
+  // The ways a run ends before the script does (scenario_end.cpp). Each removes the run's
+  // scratch folder and ends the process at once: os.exit(code), whose status never hides a
+  // failed check or a script error; a general protection fault; the time limit.
+  [[noreturn]] void Exit(int code);
+  [[noreturn]] void EndNow(int status);
+  // "file.lua:12: " for the script line that runs now, or that the script waits at; "" when
+  // no script code has run.
+  std::string ScriptPosition() const;
 
   // Runs message loops for the script: yields when the script's coroutine called, otherwise
   // (an event procedure) runs a nested loop until the wish is met.
@@ -81,6 +97,18 @@ class Scenario {
   void NestedPump();
   void NestedUntilInputDone();
   void Finish();
+  void RemoveScratch();
+  // The Lua thread that runs script code now: the script's coroutine while it is resumed,
+  // otherwise the main thread (event procedures fired from the main loop).
+  lua_State* Running() const;
+
+  // scenario_end.cpp: the fault handler and the time limit.
+  void EndOnFaults();
+  void StartTimeLimit();
+  void StopTimeLimit();
+  static void OnTimeHook(lua_State* L, lua_Debug* ar);
+  static void OnAlarm(int signal);
+  [[noreturn]] void EndOutsideTheScript();
 
   PlayOptions options_;
   std::unique_ptr<vbhost::Host> host_;
@@ -92,6 +120,9 @@ class Scenario {
   std::vector<std::string> messages_;
   std::string winIni_;
   bool tracing_ = false;
+  std::string scratchDir_;                        // holds winIni_; removed on every way out
+  std::string limitText_;                         // the time limit as the report gives it: "300 s"
+  volatile std::sig_atomic_t pastTimeLimit_ = 0;  // set by the alarm
   int failedChecks_ = 0;
   bool scriptFailed_ = false;
   LPARAM pumpMarker_ = 0;
@@ -107,6 +138,23 @@ void RegisterSettings(lua_State* L);
 void RegisterDisplay(lua_State* L);
 void RegisterLink(lua_State* L);
 void RegisterDesign(lua_State* L);
+void RegisterEnd(lua_State* L);
+
+// An argument's range, named as its error message names it: "a coordinate from -32768 to 32767".
+struct IntegerRange {
+  lua_Integer low;
+  lua_Integer high;
+  const char* what;
+};
+inline constexpr IntegerRange kCoordinate{-32768, 32767, "a coordinate"};
+inline constexpr IntegerRange kSize{0, 32767, "a size in pixels"};
+inline constexpr IntegerRange kWord{0, 0xFFFF, "a 16-bit number"};
+inline constexpr IntegerRange kWordParam{-32768, 0xFFFF, "a 16-bit parameter"};
+inline constexpr IntegerRange kLongParam{-2147483648LL, 0xFFFFFFFFLL, "a 32-bit parameter"};
+inline constexpr IntegerRange kColour{0, 0xFFFFFFFFLL, "a colour"};
+// The integer argument, refused with a Lua error when it lies outside the range.
+lua_Integer CheckIntegerIn(lua_State* L, int arg, const IntegerRange& range);
+lua_Integer OptIntegerIn(lua_State* L, int arg, lua_Integer otherwise, const IntegerRange& range);
 
 // Forms and controls as Lua sees them.
 HCTL CheckControl(lua_State* L, int arg);

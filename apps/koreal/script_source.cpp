@@ -48,6 +48,7 @@ bool ScriptSource::Deliver(DWORD now) {
     std::fprintf(stderr,
                  "koreal play: the script has ended, but a message loop still waits for input "
                  "(a button or key still held?)\n");
+    if (onAbandoned_) onAbandoned_();
     std::exit(2);
   }
   auto due = std::find_if(deadlines_.begin(), deadlines_.end(),

@@ -17,6 +17,9 @@ class ScriptSource : public win16::InputSource {
   using Finished = std::function<void(int status, lua_State* co)>;
 
   void Start(lua_State* co, Finished finished);
+  // Called, and expected not to return, when the run is abandoned: a loop still waits for
+  // input after the script has ended.
+  void OnAbandoned(std::function<void()> abandoned) { onAbandoned_ = std::move(abandoned); }
 
   // What the script does before it yields: input to happen now, in order.
   void Queue(const win16::InputEvent& e);
@@ -43,6 +46,7 @@ class ScriptSource : public win16::InputSource {
 
   lua_State* co_ = nullptr;
   Finished onFinished_;
+  std::function<void()> onAbandoned_;
   win16::TimelineSource pending_;
   std::vector<DWORD> deadlines_;
   DWORD resumeAt_ = 0;

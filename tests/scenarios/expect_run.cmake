@@ -1,7 +1,20 @@
 # Runs `koreal play` on a script and checks its exit status and that its standard error holds
 # each of the texts given. -DKOREAL= -DSCRIPT= -DSTATUS= -DTEXTS=a|b|c [-DARGS=--trace]
-execute_process(COMMAND ${KOREAL} play ${SCRIPT} ${ARGS}
-  RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
+# [-DEMPTY_LAST=ON]: an empty argument after ARGS, which a list cannot carry.
+# [-DTMP=folder]: the run's temporary folder, made empty first, which must be empty again after
+# the run, whichever way it ended.
+if(DEFINED TMP)
+  file(REMOVE_RECURSE ${TMP})
+  file(MAKE_DIRECTORY ${TMP})
+  set(env ${CMAKE_COMMAND} -E env TMPDIR=${TMP})
+endif()
+set(command ${env} ${KOREAL} play ${SCRIPT} ${ARGS})
+if(EMPTY_LAST)
+  execute_process(COMMAND ${command} ""
+    RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
+else()
+  execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
+endif()
 if(NOT "${status}" STREQUAL "${STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstderr:\n${err}\nstdout:\n${out}")
 endif()
@@ -12,3 +25,9 @@ foreach(text IN LISTS texts)
     message(FATAL_ERROR "standard error lacks \"${text}\":\n${err}")
   endif()
 endforeach()
+if(DEFINED TMP)
+  file(GLOB left ${TMP}/*)
+  if(left)
+    message(FATAL_ERROR "the run left ${left} behind")
+  endif()
+endif()
