@@ -37,7 +37,9 @@ std::optional<LONG> DispatchPhase1(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, 
     case VBM_INITIALIZE:
       return Answered(OnInitialize(hctl));
     case WM_NCCREATE:
-      OnNcCreate(hctl);
+      // A control without its text block cannot live: CreateWindow fails, and nothing of the
+      // window is left.
+      if (!OnNcCreate(hctl)) return Answered(FALSE);
       return kGoOn;
     case WM_DESTROY:
       ForgetFocusAtDestroy(hctl, hwnd);

@@ -8,7 +8,8 @@
 #include "control/host_api.h"
 
 // Life cycle.
-void OnNcCreate(HCTL hctl);
+// False when the text block cannot be had: the window is not made.
+bool OnNcCreate(HCTL hctl);
 LONG OnInitialize(HCTL hctl);
 void OnCreated(HCTL hctl, HWND hwnd);
 void OnDestroy(HCTL hctl);

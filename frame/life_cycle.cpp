@@ -29,14 +29,16 @@ constexpr uint32_t kDefaultMinRealBits = 0xFEA58275;
 
 }  // namespace
 
-void OnNcCreate(HCTL hctl) {
+bool OnNcCreate(HCTL hctl) {
   // The zero fill makes the text empty. The block stays locked for the control's life, so its
   // far pointer never changes.
   const HGLOBAL block = GlobalAlloc(kTextBlockFlags, sizeof(TextBlock));
+  if (block == 0) return false;
   const FARPTR text = GlobalLock(block);
   RealInputData* rec = DerefRecord(hctl);
   rec->hTextBlock = block;
   rec->lpText = text;
+  return true;
 }
 
 LONG OnInitialize(HCTL hctl) {

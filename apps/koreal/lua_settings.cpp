@@ -5,6 +5,7 @@
 
 #include "scenario.h"
 #include "win16/kernel.h"
+#include "win16/platform.h"
 
 namespace koreal {
 namespace {
@@ -130,6 +131,16 @@ int ProfileString(lua_State* L) {
   return 1;
 }
 
+// fail_global_allocs(count [, after]): the next `count` GlobalAlloc calls fail, after `after`
+// more that succeed, as when memory runs out; fail_global_allocs(0) ends it.
+int FailGlobalAllocs(lua_State* L) {
+  constexpr IntegerRange kCount{0, 0x7FFFFFFF, "a count"};
+  const lua_Integer count = CheckIntegerIn(L, 1, kCount);
+  const lua_Integer after = OptIntegerIn(L, 2, 0, kCount);
+  win16::FailNextGlobalAllocs(static_cast<int>(count), static_cast<int>(after));
+  return 0;
+}
+
 }  // namespace
 
 void RegisterSettings(lua_State* L) {
@@ -143,6 +154,7 @@ void RegisterSettings(lua_State* L) {
   lua_setglobal(L, "host");
   lua_register(L, "intl", Intl);
   lua_register(L, "profile_string", ProfileString);
+  lua_register(L, "fail_global_allocs", FailGlobalAllocs);
 }
 
 }  // namespace koreal

@@ -160,4 +160,35 @@ TEST_F(Win16GlobalMemoryDeathTest, UseOfMemoryABlockLeftIsReported) {
 }
 #endif
 
+// The fault injection hook: which calls fail, in order, and that a failed call leaves nothing.
+TEST_F(Win16GlobalMemory, ChosenAllocationsFailAsWhenMemoryRunsOut) {
+  struct Case {
+    int count;
+    int after;
+    std::vector<bool> made;  // for the next calls, in order
+  };
+  const Case kCases[] = {
+      {1, 0, {false, true}},
+      {2, 1, {true, false, false, true}},
+      {0, 3, {true, true}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.count << " after " << c.after);
+    win16::FailNextGlobalAllocs(c.count, c.after);
+    std::vector<bool> made;
+    for (size_t i = 0; i < c.made.size(); ++i) {
+      const HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 16);
+      made.push_back(h != 0);
+      if (h != 0) GlobalFree(h);
+    }
+    EXPECT_EQ(made, c.made);
+    EXPECT_EQ(win16::LiveCount("global blocks"), 0);
+  }
+  win16::FailNextGlobalAllocs(5);
+  win16::ResetForTest();
+  const HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 16);
+  EXPECT_NE(h, 0) << "a fresh start ends the failures";
+  GlobalFree(h);
+}
+
 }  // namespace

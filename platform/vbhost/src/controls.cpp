@@ -150,7 +150,7 @@ HCTL Host::AddControl(HWND form, std::string_view className, std::string_view na
   HCTL hctl = c->hctl;
   if (!CreateControlWindow(s, hctl, rect)) {
     ReleaseControl(s, hctl);
-    return Refuse(error, "the control's window was not created");
+    return Refuse(error, "the control could not be created: its window was refused");
   }
   if (!LoadSaved(s, hctl, rest, error)) {
     DestroyControl(hctl);

@@ -115,6 +115,37 @@ bool Relocate(WORD sel, Block& b, DWORD newSize, bool zeroGrowth) {
 
 }  // namespace
 
+namespace {
+
+// The GlobalAlloc calls that a test asked to fail: `failing` of them after `passing` more that
+// succeed.
+struct AllocFailures {
+  int passing = 0;
+  int failing = 0;
+};
+
+AllocFailures& Failures() {
+  static AllocFailures failures;
+  return failures;
+}
+
+bool FailsThisAlloc() {
+  AllocFailures& f = Failures();
+  if (f.failing == 0) return false;
+  if (f.passing > 0) {
+    --f.passing;
+    return false;
+  }
+  --f.failing;
+  return true;
+}
+
+}  // namespace
+
+void FailNextGlobalAllocs(int count, int after) {
+  Failures() = AllocFailures{after > 0 && count > 0 ? after : 0, count > 0 ? count : 0};
+}
+
 bool MoveGlobalBlock(HGLOBAL h) {
   Block* b = FindBlock(h);
   if (b == nullptr || !b->movable() || b->locks != 0) return false;
@@ -125,7 +156,7 @@ bool MoveGlobalBlock(HGLOBAL h) {
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
   using namespace win16;
-  if (bytes > kMaxBlock) return 0;
+  if (bytes > kMaxBlock || FailsThisAlloc()) return 0;
   BYTE* memory = AllocateMemory(bytes);
   if (memory == nullptr) return 0;
   if ((flags & GMEM_ZEROINIT) != 0) std::memset(memory, 0, bytes == 0 ? 1 : bytes);

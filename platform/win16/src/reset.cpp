@@ -20,6 +20,7 @@ void ResetForTest() {
   SetInputSource(nullptr);
   SetWinIniPath(nullptr);
   ResetFaultHandler();
+  FailNextGlobalAllocs(0);
 }
 
 }  // namespace win16

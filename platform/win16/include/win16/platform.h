@@ -44,6 +44,10 @@ WIN16_EXT const char* GetWinIniPath();
 // poisoned and freed. False when the block is locked, fixed or not a block.
 WIN16_EXT bool MoveGlobalBlock(HGLOBAL h);
 
+// Fault injection for tests: the next `count` GlobalAlloc calls fail, as they do when memory
+// runs out, after `after` more that succeed; a count of 0 ends it. ResetForTest ends it too.
+WIN16_EXT void FailNextGlobalAllocs(int count, int after = 0);
+
 // The byte written over memory that a block left behind.
 constexpr BYTE kPoisonByte = 0xDD;
 
@@ -71,9 +75,9 @@ WIN16_EXT bool GetCursorShape(HCURSOR cursor, CursorShape* shape);
 
 // A fresh start for the next test: discards queued messages and a pending quit, key states and
 // the beep count, focus, capture, mouse position and double-click history, the current cursor,
-// and the settings (virtual clock at 0, no input source, no WIN.INI, no fault handler). Objects are
-// left as they are (windows, classes, timers, blocks, selectors, modules, cursors, fonts), so
-// whatever a test failed to free stays alive and counted.
+// and the settings (virtual clock at 0, no input source, no WIN.INI, no fault handler, no
+// GlobalAlloc failing). Objects are left as they are (windows, classes, timers, blocks, selectors,
+// modules, cursors, fonts), so whatever a test failed to free stays alive and counted.
 WIN16_EXT void ResetForTest();
 
 }  // namespace win16
