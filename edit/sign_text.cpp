@@ -3,24 +3,14 @@
 #include <cstring>
 
 #include "control/realinputdata.h"
-#include "edit/caret_steps.h"
 #include "numtext/number_text.h"
 
 namespace {
 
 // The digits and decimal characters of text into work, then back into text.
 void KeepDigitsAndDecimal(char* text, char decimal, const char* symbol, char* work) {
-  size_t n = 0;
-  for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
-    const size_t skip = PassedSymbolAt(text, i, symbol);
-    if (skip > 0) {
-      i += skip - 1;
-      continue;
-    }
-    if (IsDigitChar(text[i]) || text[i] == decimal) work[n++] = text[i];
-  }
-  work[n] = '\0';
-  std::memcpy(text, work, n + 1);
+  const int n = KeepDigitsAndDecimals(text, decimal, symbol, work);
+  std::memcpy(text, work, static_cast<size_t>(n) + 1);
 }
 
 }  // namespace

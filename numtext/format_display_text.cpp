@@ -22,10 +22,7 @@ void StripDisplayText(HCTL hctl) {
   // and the digits behind it still fit the scratch text.
   int n = 0;
   if (IsNegativeText(text)) WorkText[n++] = '-';
-  const int end = n + StripToDigits(text, decimal, passed, WorkText + n);
-  for (int i = n; i < end; ++i) {
-    if (WorkText[i] == '.') WorkText[i] = decimal;
-  }
+  const int end = n + KeepDigitsAndDecimals(text, decimal, passed, WorkText + n);
   std::copy_n(WorkText, end + 1, text);
 }
 

@@ -65,7 +65,7 @@ bool InsidePassedSymbol(const char* text, size_t at, const char* passed) {
   return false;
 }
 
-int StripToDigits(const char* text, char decimal, const char* passed, char* out) {
+int KeepDigitsAndDecimals(const char* text, char decimal, const char* passed, char* out) {
   int n = 0;
   for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
     const size_t skip = PassedSymbolAt(text, i, passed);
@@ -74,12 +74,16 @@ int StripToDigits(const char* text, char decimal, const char* passed, char* out)
       continue;
     }
     const char c = text[i];
-    if (c == decimal) {
-      out[n++] = '.';
-    } else if (c >= '0' && c <= '9') {
-      out[n++] = c;
-    }
+    if (c == decimal || IsDigitOf(c)) out[n++] = c;
   }
   out[n] = '\0';
+  return n;
+}
+
+int StripToDigits(const char* text, char decimal, const char* passed, char* out) {
+  const int n = KeepDigitsAndDecimals(text, decimal, passed, out);
+  for (int i = 0; i < n; ++i) {
+    if (out[i] == decimal) out[i] = '.';
+  }
   return n;
 }

@@ -30,10 +30,13 @@ size_t PassedSymbolAt(const char* text, size_t at, const char* passed);
 // True when text[at] lies inside a symbol that PassedSymbolAt passes over.
 bool InsidePassedSymbol(const char* text, size_t at, const char* passed);
 
-// Writes into out the digits and decimal characters of text, in order, with each decimal
-// character written as "."; every other character is dropped, and the passed-over symbol
-// (PassedOverSymbol) is passed over whole wherever it stands, so that a money text the control
-// shows reads as the amount it shows and formats to itself, in money style and after a change
-// to decimal style alike. Reads at most the 1024 characters a text may hold; out has room for
+// Writes into out the digits and decimal characters of text as they stand, in order, passing
+// over the passed-over symbol (PassedOverSymbol) whole wherever it stands; every other
+// character is dropped. Reads at most the 1024 characters a text may hold; out has room for
 // them and the NUL. Returns the length written.
+int KeepDigitsAndDecimals(const char* text, char decimal, const char* passed, char* out);
+
+// KeepDigitsAndDecimals with each decimal character written as ".", for reading the number:
+// passing the symbol over whole makes a money text the control shows read as the amount it
+// shows and format to itself, in money style and after a change to decimal style alike.
 int StripToDigits(const char* text, char decimal, const char* passed, char* out);
