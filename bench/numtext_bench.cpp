@@ -1,5 +1,7 @@
 // The number text engine over typical texts: the formatting and parsing steps on their own,
-// and with the locale read from a WIN.INI file as every call of the control does.
+// and through the host on a control of the real module with the locale read from WIN.INI as
+// every call of the control does; beside them ICU's cached currency formatter and its parser
+// on the same values, with the ratios summed up at the end of the run.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +17,8 @@
 #include "numtext/single_range.h"
 #include "win16/platform.h"
 
+#include "bench/ratio_report.h"
+
 #ifdef NUMTEXT_BENCH_CONTROL
 #include <memory>
 
@@ -25,10 +29,23 @@
 #include "win16/kernel.h"
 #endif
 
+#ifdef NUMTEXT_BENCH_ICU
+#include <unicode/curramt.h>
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
+#endif
+
 namespace {
 
 const char* const kTypicalTexts[] = {
     "", "7", "1234.5", "-1,234,567.89", "($1,234.50)", "0.001", "99999999.995"};
+// The numbers those texts hold, for the peer, which formats numbers rather than texts; the
+// empty text has none.
+const double kTypicalValues[] = {0.0, 7.0, 1234.5, -1234567.89, -1234.5, 0.001, 99999999.995};
+constexpr int kFirstValue = 1;
+constexpr int kLastValue = 6;
 
 DisplayFormat TypicalMoney() {
   DisplayFormat f{};
@@ -108,15 +125,17 @@ void BM_ReadDisplayFormat(benchmark::State& state) {
 BENCHMARK(BM_ReadDisplayFormat);
 
 #ifdef NUMTEXT_BENCH_CONTROL
-// The whole operations on a control of the test control library, in a strict host, with the
-// locale read from WIN.INI at every call.
+// A control of the real module on a form, in a strict or lenient host, with the locale read
+// from WIN.INI at every call.
 class BenchControl {
  public:
-  BenchControl() {
+  explicit BenchControl(bool strict) {
     host_ = std::make_unique<vbhost::Host>();
-    host_->LoadControlLibrary(TEXTCTL_PATH);
+    host_->SetStrict(strict);
+    if (host_->LoadControlLibrary(KOINREL_PATH) == 0) return;
     const HWND form = host_->CreateForm("Form", 320, 200);
-    hctl_ = host_->AddControl(form, "TextCtl", "Amount");
+    hctl_ = host_->AddControl(form, "KoRealInput", "Amount",
+                              {{"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{-1}}});
   }
   bool ok() const { return hctl_ != 0; }
   HCTL hctl() const { return hctl_; }
@@ -129,41 +148,116 @@ class BenchControl {
   HCTL hctl_ = 0;
 };
 
+// The text assigned afresh and brought into its display form with the caret, as every edit
+// ends: "1234.5" becomes "$1,234.50".
 void BM_FormatDisplayText(benchmark::State& state) {
   WinIni ini;
-  BenchControl control;
-  if (!control.ok()) {
-    state.SkipWithError("the test control did not load");
-    return;
-  }
+  BenchControl control(state.range(1) != 0);
+  if (!control.ok()) return state.SkipWithError("the control module did not load");
   const char* text = kTypicalTexts[state.range(0)];
-  control.Rec().MoneyFormat = -1;
-  control.Rec().Separator = -1;
-  control.Rec().DecimalPlaces = -1;
   for (auto _ : state) {
     std::strcpy(control.Text(), text);
     FormatDisplayText(control.hctl(), control.hwnd(), 0);
   }
   state.SetLabel(text);
 }
-BENCHMARK(BM_FormatDisplayText)->DenseRange(0, 6);
+BENCHMARK(BM_FormatDisplayText)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {0, 1}})
+    ->ArgNames({"text", "strict"});
 
+// The value of the display text of each typical number, as a ValueReal read derives it.
 void BM_ParseDisplayText(benchmark::State& state) {
   WinIni ini;
-  BenchControl control;
-  if (!control.ok()) {
-    state.SkipWithError("the test control did not load");
-    return;
-  }
-  const char* text = kTypicalTexts[state.range(0)];
+  BenchControl control(state.range(1) != 0);
+  if (!control.ok()) return state.SkipWithError("the control module did not load");
+  char work[kTextBufferSize];
+  char shown[kTextBufferSize];
+  FormatNumberText(kTypicalTexts[state.range(0)], TypicalMoney(), work, shown);
   control.Rec().MaxReal = 3.3e38f;
   control.Rec().MinReal = -1.1e38f;
-  for (auto _ : state) benchmark::DoNotOptimize(ParseDisplayText(control.hctl(), text));
-  state.SetLabel(text);
+  for (auto _ : state) benchmark::DoNotOptimize(ParseDisplayText(control.hctl(), shown));
+  state.SetLabel(shown);
 }
-BENCHMARK(BM_ParseDisplayText)->DenseRange(0, 6);
+BENCHMARK(BM_ParseDisplayText)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {0, 1}})
+    ->ArgNames({"text", "strict"});
 #endif
+
+#ifdef NUMTEXT_BENCH_ICU
+// ICU's currency formatter for en-US, built once and kept, as a program that cares would.
+const icu::number::LocalizedNumberFormatter& IcuMoney() {
+  static const icu::number::LocalizedNumberFormatter formatter = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit dollar(u"USD", status);
+    return icu::number::NumberFormatter::withLocale(icu::Locale::getUS())
+        .unit(dollar)
+        .grouping(UNUM_GROUPING_AUTO);
+  }();
+  return formatter;
+}
+
+// The value formatted to its money text, which is taken out as a string: "$1,234.50".
+void BM_IcuFormatCurrency(benchmark::State& state) {
+  const double v = kTypicalValues[state.range(0)];
+  const icu::number::LocalizedNumberFormatter& formatter = IcuMoney();
+  icu::UnicodeString shown;
+  for (auto _ : state) {
+    UErrorCode status = U_ZERO_ERROR;
+    shown = formatter.formatDouble(v, status).toTempString(status);
+    benchmark::DoNotOptimize(shown.length());
+    if (U_FAILURE(status)) return state.SkipWithError(u_errorName(status));
+  }
+  std::string label;
+  shown.toUTF8String(label);
+  state.SetLabel(label);
+}
+BENCHMARK(BM_IcuFormatCurrency)->DenseRange(kFirstValue, kLastValue);
+
+// The money text of each value read back by ICU's currency parser, made once and kept.
+void BM_IcuParseCurrency(benchmark::State& state) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::NumberFormat> parser(
+      icu::NumberFormat::createCurrencyInstance(icu::Locale::getUS(), status));
+  if (U_FAILURE(status)) return state.SkipWithError(u_errorName(status));
+  const icu::UnicodeString shown =
+      IcuMoney().formatDouble(kTypicalValues[state.range(0)], status).toString(status);
+  icu::Formattable value;
+  for (auto _ : state) {
+    parser->parse(shown, value, status);
+    benchmark::DoNotOptimize(value.getDouble(status));
+  }
+  if (U_FAILURE(status)) return state.SkipWithError(u_errorName(status));
+  std::string label;
+  shown.toUTF8String(label);
+  state.SetLabel(label);
+}
+BENCHMARK(BM_IcuParseCurrency)->DenseRange(kFirstValue, kLastValue);
+#endif
+
+// The names of one benchmark over the typical values that both sides format.
+std::vector<std::string> OverValues(const std::string& stem, const std::string& tail = "") {
+  std::vector<std::string> names;
+  for (int i = kFirstValue; i <= kLastValue; ++i) names.push_back(stem + std::to_string(i) + tail);
+  return names;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const std::vector<std::string> icuFormat = OverValues("BM_IcuFormatCurrency/");
+  const std::vector<std::string> icuParse = OverValues("BM_IcuParseCurrency/");
+  return bench::RunWithSummary(
+      argc, argv,
+      {
+          {"FormatNumberText vs ICU formatDouble", OverValues("BM_FormatNumberText/"), icuFormat,
+           5.0},
+          {"FormatDisplayText (strict off) vs ICU formatDouble",
+           OverValues("BM_FormatDisplayText/text:", "/strict:0"), icuFormat, 3.0},
+          {"FormatDisplayText (strict) vs ICU formatDouble",
+           OverValues("BM_FormatDisplayText/text:", "/strict:1"), icuFormat, 3.0},
+          {"ParseDisplayText (strict off) vs ICU parse",
+           OverValues("BM_ParseDisplayText/text:", "/strict:0"), icuParse, 5.0},
+          {"ParseDisplayText (strict) vs ICU parse",
+           OverValues("BM_ParseDisplayText/text:", "/strict:1"), icuParse, 5.0},
+      });
+}

@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libimgui-dev xvfb xdotool
   clang libclang-rt-14-dev
   libicu-dev
+  qtbase5-dev
   binutils python3
 )
 

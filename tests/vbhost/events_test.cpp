@@ -46,6 +46,24 @@ TEST_F(HostEvents, TheSinkSeesEveryEventAfterTheControlsHandler) {
   EXPECT_EQ(Record(ctl).notifyCount, 2);
 }
 
+TEST_F(HostEvents, TheHostKeepsOnlyTheLatestFlagsCallsOfAControlChangedOverAndOver) {
+  HCTL ctl = Add("Box");
+  const size_t made = vbhost::kKeptFlagsCalls + 5;
+  for (size_t i = 0; i < made; ++i) {
+    VBSetControlFlags(ctl, CTLFLG_DATACHANGED, (i % 2 == 0) ? CTLFLG_DATACHANGED : 0);
+  }
+  const std::vector<vbhost::ControlFlagsCall> calls = host_->ControlFlagsCalls(ctl);
+  ASSERT_EQ(calls.size(), vbhost::kKeptFlagsCalls);
+  // Oldest first: the first kept call is the sixth made, an odd one, which cleared the flag.
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const size_t madeAs = made - vbhost::kKeptFlagsCalls + i;
+    EXPECT_EQ(calls[i].value, (madeAs % 2 == 0) ? CTLFLG_DATACHANGED : 0u) << "call " << madeAs;
+  }
+  EXPECT_EQ(host_->DataChanged(ctl), (made - 1) % 2 == 0);
+  host_->ClearObservations(ctl);
+  EXPECT_TRUE(host_->ControlFlagsCalls(ctl).empty());
+}
+
 TEST_F(HostEvents, DesignModeRunsNoEventCodeAndAnswersNonzero) {
   HCTL ctl = Add("Box");
   int runs = 0;

@@ -1,5 +1,6 @@
 // The Host object: settings, lookups and observations of the program API. One host lives at a
 // time; the host services find it through CurrentState().
+#include <algorithm>
 #include <cstring>
 
 #include "host_state.h"
@@ -183,7 +184,13 @@ bool Host::DataChanged(HCTL hctl) const {
 
 std::vector<ControlFlagsCall> Host::ControlFlagsCalls(HCTL hctl) const {
   const Control* c = state_->Find(hctl);
-  return c == nullptr ? std::vector<ControlFlagsCall>() : c->flagsCalls;
+  std::vector<ControlFlagsCall> calls;
+  if (c == nullptr) return calls;
+  const size_t kept = std::min(c->flagsCallCount, kKeptFlagsCalls);
+  for (size_t i = c->flagsCallCount - kept; i < c->flagsCallCount; ++i) {
+    calls.push_back(c->flagsCalls[i % kKeptFlagsCalls]);
+  }
+  return calls;
 }
 
 int32_t Host::LinkAdvises(HCTL hctl) const {
@@ -194,7 +201,7 @@ int32_t Host::LinkAdvises(HCTL hctl) const {
 void Host::ClearObservations(HCTL hctl) {
   Control* c = state_->Find(hctl);
   if (c == nullptr) return;
-  c->flagsCalls.clear();
+  c->flagsCallCount = 0;
   c->linkAdvises = 0;
 }
 

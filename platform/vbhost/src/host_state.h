@@ -3,6 +3,7 @@
 // reach it through Host::Current().
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,7 +59,10 @@ struct Control {
   FARPTR recordFar = 0;  // selector:0 of the record; the selector survives every move
   StdValues std;
   ULONG flags = 0;
-  std::vector<ControlFlagsCall> flagsCalls;
+  // The latest flags calls, in a ring of fixed size: flagsCallCount in all, the oldest kept one
+  // at flagsCallCount % kKeptFlagsCalls once the ring is full.
+  std::array<ControlFlagsCall, kKeptFlagsCalls> flagsCalls{};
+  size_t flagsCallCount = 0;
   int32_t linkAdvises = 0;
   bool leftPressed = false;            // a left button went down on the control and has not come up
   std::vector<EventHandler> handlers;  // by event index

@@ -49,6 +49,6 @@ ULONG VBSetControlFlags(HCTL hctl, ULONG mask, ULONG value) {
   if (c == nullptr) return 0;
   ULONG previous = c->flags;
   c->flags = (c->flags & ~mask) | (value & mask);
-  c->flagsCalls.push_back(vbhost::ControlFlagsCall{mask, value});
+  c->flagsCalls[c->flagsCallCount++ % vbhost::kKeptFlagsCalls] = {mask, value};
   return previous;
 }

@@ -9,6 +9,7 @@
 // libraries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -172,6 +173,8 @@ struct ControlFlagsCall {
   ULONG mask = 0;
   ULONG value = 0;
 };
+// How many of a control's latest flags calls the host keeps for Host::ControlFlagsCalls.
+constexpr size_t kKeptFlagsCalls = 64;
 
 // A saved property of a form: the name and the value stored with it.
 struct SavedProperty {
@@ -311,7 +314,9 @@ class VBHOST_EXT Host {
   const void* RecordNative(HCTL hctl) const;
 
   // What the control told the host: its flags (VBSetControlFlags), the data-changed bit among
-  // them, each flags call in order, and the number of link advises.
+  // them, its most recent flags calls in order (the last kKeptFlagsCalls, so that a control
+  // changed at every keystroke costs the host no memory beyond them), and the number of link
+  // advises.
   ULONG ControlFlags(HCTL hctl) const;
   bool DataChanged(HCTL hctl) const;
   std::vector<ControlFlagsCall> ControlFlagsCalls(HCTL hctl) const;

@@ -1,0 +1,108 @@
+// The side-by-side figures of one run: each benchmark's median time per iteration over its
+// repetitions, and after the last one a table of how many times faster our operation is than
+// its peer's on the same work (the peer's median over ours), each against its goal.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Ours against a peer on the same work: the medians of the benchmarks named on each side are
+// summed, as the time of the whole set of values.
+struct Ratio {
+  std::string what;
+  std::vector<std::string> ours;
+  std::vector<std::string> peer;
+  double goal;  // the peer's time over ours that the goal asks for at least
+};
+
+// An absolute bound on one benchmark's median: "under 5 us".
+struct Bound {
+  std::string what;
+  std::string name;
+  double maxNs;
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter(std::vector<Ratio> ratios, std::vector<Bound> bounds)
+      : ratios_(std::move(ratios)), bounds_(std::move(bounds)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const double ns =
+          run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      times_[run.benchmark_name()].push_back(ns);
+    }
+  }
+
+  // The summary, after every benchmark has run.
+  void PrintSummary() const {
+    if (ratios_.empty() && bounds_.empty()) return;
+    std::printf("\nMedian times of this run, side by side (x = the peer's time over ours)\n");
+    for (const Ratio& r : ratios_) {
+      const double ours = SumOfMedians(r.ours);
+      const double peer = SumOfMedians(r.peer);
+      if (ours <= 0 || peer <= 0) {
+        std::printf("  %-58s  not measured in this run\n", r.what.c_str());
+        continue;
+      }
+      const double x = peer / ours;
+      std::printf("  %-58s %10.1f ns vs %10.1f ns  %6.2fx  (goal >= %.0fx: %s)\n", r.what.c_str(),
+                  ours, peer, x, r.goal, x >= r.goal ? "met" : "NOT met");
+    }
+    for (const Bound& b : bounds_) {
+      const double ns = SumOfMedians({b.name});
+      if (ns <= 0) {
+        std::printf("  %-58s  not measured in this run\n", b.what.c_str());
+        continue;
+      }
+      std::printf("  %-58s %10.1f ns  (goal < %.0f ns: %s)\n", b.what.c_str(), ns, b.maxNs,
+                  ns < b.maxNs ? "met" : "NOT met");
+    }
+  }
+
+ private:
+  static double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+
+  // 0 when one of them did not run.
+  double SumOfMedians(const std::vector<std::string>& names) const {
+    double sum = 0;
+    for (const std::string& name : names) {
+      const auto it = times_.find(name);
+      if (it == times_.end()) return 0;
+      sum += Median(it->second);
+    }
+    return sum;
+  }
+
+  std::vector<Ratio> ratios_;
+  std::vector<Bound> bounds_;
+  std::map<std::string, std::vector<double>> times_;
+};
+
+// The benchmark program's main: runs what the command line selects, then the summary.
+inline int RunWithSummary(int argc, char** argv, std::vector<Ratio> ratios,
+                          std::vector<Bound> bounds = {}) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(std::move(ratios), std::move(bounds));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench
