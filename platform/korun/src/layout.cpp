@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "record.h"
 #include "win16/paint.h"
@@ -101,8 +102,14 @@ void MeasureText(HDC hdc, TextBlock& block) {
     x += widths[static_cast<BYTE>(block.Text[i])];
     block.CharPositions[i + 1] = static_cast<SHORT>(std::min(x, 0x7FFF));
   }
-  for (size_t i = length + 1; i < kTextBufferSize; ++i) {
-    block.CharPositions[i] = block.CharPositions[length];
+  // Every boundary past the end lies at the text's end: the positions after it are filled by
+  // doubling the part already filled, a few block copies in place of a thousand stores.
+  SHORT* rest = block.CharPositions + length;
+  const size_t count = kTextBufferSize - length;
+  for (size_t done = 1; done < count;) {
+    const size_t more = std::min(done, count - done);
+    std::memcpy(rest + done, rest, more * sizeof(SHORT));
+    done += more;
   }
 }
 

@@ -1,6 +1,8 @@
 // Device contexts of windows. A context names its window, not a place: where it draws is found
 // at each call, so a context stays right while its window moves. Released contexts are kept
 // for reuse, so that a window drawn again and again allocates nothing.
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -100,10 +102,21 @@ PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int
       t.clip, PixelRect{left + t.originX, top + t.originY, right + t.originX, bottom + t.originY});
 }
 
+// The first row is filled by doubling what is filled already, the others are copies of it: a
+// few block copies in place of a store per pixel, for the fills that make up most of a
+// control's picture.
 void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
-  for (int y = r.top; y < r.bottom; ++y) {
-    uint32_t* row = s.pixels.data() + static_cast<size_t>(y) * s.width;
-    for (int x = r.left; x < r.right; ++x) row[x] = pixel;
+  if (r.empty()) return;
+  const auto width = static_cast<size_t>(r.right - r.left);
+  uint32_t* first = s.pixels.data() + static_cast<size_t>(r.top) * s.width + r.left;
+  first[0] = pixel;
+  for (size_t done = 1; done < width;) {
+    const size_t more = std::min(done, width - done);
+    std::memcpy(first + done, first, more * sizeof(uint32_t));
+    done += more;
+  }
+  for (int y = r.top + 1; y < r.bottom; ++y) {
+    std::memcpy(first + static_cast<size_t>(y - r.top) * s.width, first, width * sizeof(uint32_t));
   }
 }
 

@@ -1,6 +1,7 @@
 // Text in the context's font and colours: Windows-1252 bytes drawn glyph by glyph from the
 // top of the character cell, each pen step the glyph's whole-pixel advance, so that the widths
 // GetTextExtent and GetCharWidth report are exactly where the characters land.
+#include <algorithm>
 #include <cstring>
 
 #include "fonts.h"
@@ -16,20 +17,22 @@ int Advance(RealFont& font, const char* text, int count) {
   return width;
 }
 
+// Only the part of the glyph's cell inside the clip is walked, so the loop over its pixels
+// tests nothing but the glyph's own bits.
 void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int penX, int baseline,
                uint32_t pixel) {
   const int left = penX + g.left + t.originX;
   const int top = baseline - g.top + t.originY;
+  const int y0 = std::max(0, clip.top - top);
+  const int y1 = std::min(g.rows, clip.bottom - top);
+  const int x0 = std::max(0, clip.left - left);
+  const int x1 = std::min(g.width, clip.right - left);
   uint32_t* pixels = t.surface->pixels.data();
-  for (int y = 0; y < g.rows; ++y) {
-    const int sy = top + y;
-    if (sy < clip.top || sy >= clip.bottom) continue;
-    for (int x = 0; x < g.width; ++x) {
-      const int sx = left + x;
-      if (sx < clip.left || sx >= clip.right) continue;
-      if (g.bits[static_cast<size_t>(y) * g.width + x] != 0) {
-        pixels[static_cast<size_t>(sy) * t.surface->width + sx] = pixel;
-      }
+  for (int y = y0; y < y1; ++y) {
+    const BYTE* bits = g.bits.data() + static_cast<size_t>(y) * g.width;
+    uint32_t* row = pixels + static_cast<size_t>(top + y) * t.surface->width + left;
+    for (int x = x0; x < x1; ++x) {
+      if (bits[x] != 0) row[x] = pixel;
     }
   }
 }

@@ -1,8 +1,10 @@
-// A table of objects named by 16-bit handles: handle = first + slot * step. Slots are reused
+// A table of objects named by 16-bit handles: handle = first + slot * step, the step a power of
+// two, so that a look-up, made at every drawing call, is a shift and a mask. Slots are reused
 // after their object dies (the most recently freed first, as Windows reuses handles), and the
 // table grows with the number of live objects rather than being sized in advance.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -14,7 +16,8 @@ namespace win16 {
 template <typename T>
 class HandleTable {
  public:
-  constexpr HandleTable(WORD first, WORD step) : first_(first), step_(step) {}
+  constexpr HandleTable(WORD first, WORD step)
+      : first_(first), step_(step), shift_(std::countr_zero(step)) {}
 
   // A new object and its handle; 0 when the handle space is exhausted.
   WORD Add(std::unique_ptr<T> object) {
@@ -34,15 +37,17 @@ class HandleTable {
 
   // The object behind a handle, or nullptr for a handle that names nothing live.
   T* Find(WORD handle) const {
-    if (handle < first_ || (handle - first_) % step_ != 0) return nullptr;
-    size_t slot = (handle - first_) / step_;
+    if (handle < first_) return nullptr;
+    const unsigned offset = handle - first_;
+    if ((offset & (step_ - 1u)) != 0) return nullptr;
+    const size_t slot = offset >> shift_;
     return slot < slots_.size() ? slots_[slot].get() : nullptr;
   }
 
   // Takes the object out of the table; the handle is free for reuse.
   std::unique_ptr<T> Remove(WORD handle) {
     if (Find(handle) == nullptr) return nullptr;
-    size_t slot = (handle - first_) / step_;
+    const size_t slot = static_cast<size_t>(handle - first_) >> shift_;
     free_.push_back(slot);
     --live_;
     return std::move(slots_[slot]);
@@ -75,6 +80,7 @@ class HandleTable {
  private:
   WORD first_;
   WORD step_;
+  int shift_;
   size_t live_ = 0;
   std::vector<std::unique_ptr<T>> slots_;
   std::vector<size_t> free_;

@@ -1,9 +1,11 @@
 // WIN.INI reads and writes, served from the parsed file held in memory as Windows held it.
 // A change made here (WriteProfileString, a new path) is in the copy at once. A change that
 // another process makes to the file is noticed once a message has been retrieved from the
-// queue: the first read after it compares the file's stamp with the copy's (one stat) and
-// reloads the copy when they differ. A read that follows no retrieved message touches no file
-// and allocates nothing. The file is taken as bytes: no C locale is involved.
+// queue: the first read after it takes the system's notifications about the file (one read of
+// what is pending), and only when one may concern the file compares the file's stamp with the
+// copy's (one stat) and reloads the copy when they differ. Where the file cannot be watched,
+// the stamp is compared at every such read. A read that follows no retrieved message touches
+// no file and allocates nothing. The file is taken as bytes: no C locale is involved.
 #include "profile.h"
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "profile_edit.h"
 #include "profile_file.h"
 #include "profile_text.h"
+#include "profile_watch.h"
 #include "win16/kernel.h"
 #include "win16/platform.h"
 
@@ -24,6 +27,7 @@ struct Profile {
   bool loaded = false;     // the copy holds the file as it was at `state`
   bool checkOwed = false;  // a message was retrieved since the copy was last compared
   FileState state;
+  ProfileWatch watch;  // set up before each load, so that no change after it goes unnoticed
   ProfileText copy;
   std::vector<char> scratch;  // the file's bytes as last read, reused from read to read
 };
@@ -34,17 +38,20 @@ Profile& State() {
 }
 
 void Load(Profile& p) {
+  p.watch.Watch(p.path);
   p.state = ReadProfileFile(p.path, &p.scratch);
   p.copy.Assign(std::string_view(p.scratch.data(), p.scratch.size()));
   p.loaded = true;
   p.checkOwed = false;
 }
 
-// The check that a retrieved message owes: the stamp first; while the copy's stamp is too
-// young to tell a rewrite from none, the bytes.
+// The check that a retrieved message owes: the notifications, then the stamp; while the copy's
+// stamp is too young to tell a rewrite from none, the bytes.
 void Check(Profile& p) {
   p.checkOwed = false;
-  if (!(StampOf(p.path) == p.state.stamp)) {
+  const bool watched = p.watch.active();
+  if (watched && !p.watch.MayHaveChanged() && p.state.settled) return;
+  if (!(StampOf(p.path) == p.state.stamp) || (watched && p.watch.lost())) {
     Load(p);
     return;
   }
@@ -84,6 +91,8 @@ bool Write(std::string_view section, std::optional<std::string_view> key,
     p.loaded = false;  // whatever is on disk now, the next read takes it from there
     return false;
   }
+  // Set up afresh: the file may be new, and the notifications of this very write are no news.
+  p.watch.Watch(p.path);
   p.state = written;
   p.copy.Assign(edited);
   p.loaded = true;
@@ -96,6 +105,7 @@ bool Write(std::string_view section, std::optional<std::string_view> key,
 void SetWinIniPath(const char* path) {
   Profile& p = State();
   p.path = path == nullptr ? "" : path;
+  p.watch.Stop();
   p.loaded = false;
   p.checkOwed = false;
   p.copy.Clear();
