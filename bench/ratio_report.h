@@ -1,4 +1,4 @@
-// The side-by-side figures of one run: each benchmark's median time per iteration over its
+// The side-by-side figures of one run: each benchmark's median CPU time per iteration over its
 // repetitions, and after the last one a table of how many times faster our operation is than
 // its peer's on the same work (the peer's median over ours), each against its goal.
 #pragma once
@@ -34,20 +34,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
   RatioReporter(std::vector<Ratio> ratios, std::vector<Bound> bounds)
       : ratios_(std::move(ratios)), bounds_(std::move(bounds)) {}
 
+  // The repetitions of a benchmark, or their median when only the aggregates are reported.
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      if (run.error_occurred) continue;
+      // CPU time of the benchmark's thread: on a shared machine the wall clock also counts the
+      // time other programs held the core.
       const double ns =
-          run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      times_[run.benchmark_name()].push_back(ns);
+          run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration) {
+        times_[run.run_name.str()].push_back(ns);
+      } else if (run.aggregate_name == "median") {
+        medians_[run.run_name.str()] = ns;
+      }
     }
   }
 
   // The summary, after every benchmark has run.
   void PrintSummary() const {
     if (ratios_.empty() && bounds_.empty()) return;
-    std::printf("\nMedian times of this run, side by side (x = the peer's time over ours)\n");
+    std::printf("\nMedian CPU times of this run, side by side (x = the peer's time over ours)\n");
     for (const Ratio& r : ratios_) {
       const double ours = SumOfMedians(r.ours);
       const double peer = SumOfMedians(r.peer);
@@ -81,9 +88,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   double SumOfMedians(const std::vector<std::string>& names) const {
     double sum = 0;
     for (const std::string& name : names) {
-      const auto it = times_.find(name);
-      if (it == times_.end()) return 0;
-      sum += Median(it->second);
+      if (const auto m = medians_.find(name); m != medians_.end()) {
+        sum += m->second;
+      } else if (const auto t = times_.find(name); t != times_.end()) {
+        sum += Median(t->second);
+      } else {
+        return 0;
+      }
     }
     return sum;
   }
@@ -91,6 +102,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::vector<Ratio> ratios_;
   std::vector<Bound> bounds_;
   std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
 };
 
 // The benchmark program's main: runs what the command line selects, then the summary.

@@ -202,6 +202,19 @@ void Render(RealFont& f, BYTE ch, Glyph& g) {
       g.bits[static_cast<size_t>(y) * g.width + x] = (row[x / 8] >> (7 - x % 8)) & 1;
     }
   }
+  g.runs.clear();
+  for (int y = 0; y < g.rows; ++y) {
+    const uint8_t* bits = g.bits.data() + static_cast<size_t>(y) * g.width;
+    for (int x = 0; x < g.width;) {
+      if (bits[x] == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < g.width && bits[x] != 0) ++x;
+      g.runs.push_back(GlyphRun{y, start, x});
+    }
+  }
 }
 
 }  // namespace

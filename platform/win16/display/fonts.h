@@ -11,6 +11,13 @@
 
 namespace win16 {
 
+// A row's stretch of covered pixels, columns [left, right) of the glyph's bitmap.
+struct GlyphRun {
+  int row;
+  int left;
+  int right;
+};
+
 struct Glyph {
   bool ready = false;
   int left = 0;  // from the pen position to the bitmap's left column
@@ -18,7 +25,8 @@ struct Glyph {
   int width = 0;
   int rows = 0;
   int advance = 0;
-  std::vector<uint8_t> bits;  // rows × width, 1 where the glyph covers the pixel
+  std::vector<uint8_t> bits;   // rows × width, 1 where the glyph covers the pixel
+  std::vector<GlyphRun> runs;  // the same coverage as stretches, row by row, for drawing
 };
 
 struct RealFont;

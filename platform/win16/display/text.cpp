@@ -17,23 +17,19 @@ int Advance(RealFont& font, const char* text, int count) {
   return width;
 }
 
-// Only the part of the glyph's cell inside the clip is walked, so the loop over its pixels
-// tests nothing but the glyph's own bits.
+// The glyph's covered stretches, each cut to the clip and filled.
 void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int penX, int baseline,
                uint32_t pixel) {
   const int left = penX + g.left + t.originX;
   const int top = baseline - g.top + t.originY;
-  const int y0 = std::max(0, clip.top - top);
-  const int y1 = std::min(g.rows, clip.bottom - top);
-  const int x0 = std::max(0, clip.left - left);
-  const int x1 = std::min(g.width, clip.right - left);
   uint32_t* pixels = t.surface->pixels.data();
-  for (int y = y0; y < y1; ++y) {
-    const BYTE* bits = g.bits.data() + static_cast<size_t>(y) * g.width;
-    uint32_t* row = pixels + static_cast<size_t>(top + y) * t.surface->width + left;
-    for (int x = x0; x < x1; ++x) {
-      if (bits[x] != 0) row[x] = pixel;
-    }
+  for (const GlyphRun& run : g.runs) {
+    const int y = top + run.row;
+    if (y < clip.top || y >= clip.bottom) continue;
+    const int x0 = std::max(left + run.left, clip.left);
+    const int x1 = std::min(left + run.right, clip.right);
+    uint32_t* row = pixels + static_cast<size_t>(y) * t.surface->width;
+    for (int x = x0; x < x1; ++x) row[x] = pixel;
   }
 }
 
