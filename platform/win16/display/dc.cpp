@@ -8,6 +8,7 @@
 
 #include "../src/gdi_objects.h"
 #include "../src/handle_table.h"
+#include "../src/windows.h"
 #include "gdi_state.h"
 #include "win16/display.h"
 #include "win16/live_objects.h"
@@ -73,7 +74,10 @@ void FreeDc(HDC hdc) {
   Spares().push_back(std::move(dc));
 }
 
-bool TargetOf(const DeviceContext& dc, DrawTarget* target) {
+namespace {
+
+// Where the context draws, from the windows as they are placed now.
+bool WorkOutTarget(const DeviceContext& dc, DrawTarget* target) {
   Placement place;
   if (!PlaceWindow(dc.hwnd, &place)) return false;
   Surface* surface = SurfaceOf(place.top);
@@ -88,13 +92,25 @@ bool TargetOf(const DeviceContext& dc, DrawTarget* target) {
                                      r.right + place.originX, r.bottom + place.originY});
   }
   target->clip = clip;
-  if (clip.empty()) return false;
-  ++Draws();
-  return true;
+  return !clip.empty();
 }
+
+}  // namespace
 
 uint64_t DrawCount() {
   return Draws();
+}
+
+bool TargetOf(const DeviceContext& dc, DrawTarget* target) {
+  const uint32_t generation = WindowLayoutGeneration();
+  if (dc.targetGeneration != generation) {
+    dc.targetDrawable = WorkOutTarget(dc, &dc.target);
+    dc.targetGeneration = generation;
+  }
+  *target = dc.target;
+  if (!dc.targetDrawable) return false;
+  ++Draws();
+  return true;
 }
 
 PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom) {

@@ -34,6 +34,16 @@ DisplayObject* FindDisplayObject(HGDIOBJ handle);
 BOOL DeleteDisplayObject(HGDIOBJ handle);
 INT GetDisplayObject(HGDIOBJ handle, INT size, void* buffer);
 
+// Where a context's drawing lands: the surface, the client origin on it and the clip, all in
+// surface pixels. Worked out again whenever a window was made, destroyed, moved, sized, shown,
+// hidden or restyled since the last drawing call, since windows move between calls.
+struct DrawTarget {
+  Surface* surface = nullptr;
+  int originX = 0;
+  int originY = 0;
+  PixelRect clip;
+};
+
 struct DeviceContext {
   HWND hwnd = 0;
   bool forPaint = false;  // made by BeginPaint
@@ -46,6 +56,10 @@ struct DeviceContext {
   INT bkMode = OPAQUE;
   int x = 0;  // the current position
   int y = 0;
+  // Where it drew last, kept while the windows' layout generation stands still.
+  mutable DrawTarget target;
+  mutable bool targetDrawable = false;
+  mutable uint32_t targetGeneration = 0;
 };
 
 DeviceContext* FindDc(HDC hdc);
@@ -53,14 +67,6 @@ DeviceContext* FindDc(HDC hdc);
 HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip);
 void FreeDc(HDC hdc);
 
-// Where a context's drawing lands: the surface, the client origin on it and the clip, all in
-// surface pixels. Found afresh at each call, since windows move between calls.
-struct DrawTarget {
-  Surface* surface = nullptr;
-  int originX = 0;
-  int originY = 0;
-  PixelRect clip;
-};
 // False when there is nothing to draw into (no context, no window, nothing visible).
 bool TargetOf(const DeviceContext& dc, DrawTarget* target);
 

@@ -76,6 +76,7 @@ Surface* SurfaceOf(HWND top) {
 
 void ForgetWindowSurface(HWND hwnd) {
   Surfaces().erase(hwnd);
+  NoteWindowLayoutChanged();
 }
 
 }  // namespace win16

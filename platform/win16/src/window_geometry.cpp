@@ -53,6 +53,7 @@ LONG SetWindowLong(HWND hwnd, INT index, LONG value) {
   LONG previous = GetWindowLong(hwnd, index);
   if (index == GWL_STYLE) {
     w->style = static_cast<DWORD>(value);
+    win16::NoteWindowLayoutChanged();
   } else if (index >= 0 && static_cast<size_t>(index) + 4 <= w->extra.size()) {
     for (int b = 0; b < 4; ++b) {
       w->extra[static_cast<size_t>(index + b)] =
@@ -127,6 +128,7 @@ void MoveWindow(HWND hwnd, SHORT x, SHORT y, SHORT width, SHORT height, BOOL rep
   w->y = y;
   w->cx = width;
   w->cy = height;
+  win16::NoteWindowLayoutChanged();
   if (moved) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   if (sized && IsWindow(hwnd)) {
     SendMessage(hwnd, WM_SIZE, win16::kSizeRestored,
@@ -147,6 +149,7 @@ BOOL ShowWindow(HWND hwnd, INT command) {
     w = win16::FindWindow(hwnd);
     if (w == nullptr) return wasVisible ? TRUE : FALSE;
     w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+    win16::NoteWindowLayoutChanged();
     if (show) {
       if (IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
     } else if (w->parent != 0) {

@@ -36,6 +36,11 @@ Desktop& State() {
 
 LiveCounter gWindows("windows");
 
+uint32_t& LayoutGeneration() {
+  static uint32_t generation = 1;
+  return generation;
+}
+
 std::vector<HWND>& SiblingsOf(const Window& w) {
   return w.parent == 0 ? State().topLevel : State().windows.Find(w.parent)->children;
 }
@@ -62,6 +67,7 @@ HWND MakeWindow(WindowClass* cls, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT
   siblings.insert(siblings.begin(), hwnd);
   ++cls->windows;
   gWindows.Add();
+  NoteWindowLayoutChanged();
   return hwnd;
 }
 
@@ -103,6 +109,7 @@ void FreeTree(HWND hwnd) {
   --w->cls->windows;
   State().windows.Remove(hwnd);
   gWindows.Remove();
+  NoteWindowLayoutChanged();
 }
 
 // The CREATESTRUCT of one CreateWindow call and the selectors made for it.
@@ -133,6 +140,15 @@ class CreateParams {
 };
 
 }  // namespace
+
+uint32_t WindowLayoutGeneration() {
+  return LayoutGeneration();
+}
+
+void NoteWindowLayoutChanged() {
+  // 0 is no generation: a context that never worked its target out holds 0.
+  if (++LayoutGeneration() == 0) ++LayoutGeneration();
+}
 
 Window* FindWindow(HWND hwnd) {
   return hwnd == 0 ? nullptr : State().windows.Find(hwnd);

@@ -37,6 +37,12 @@ struct Window {
 
 Window* FindWindow(HWND hwnd);
 
+// A count that moves whenever a window is made or destroyed, moved or sized, shown or hidden,
+// or given a new style, and when a surface is dropped: what was worked out from the windows'
+// places (where a context draws) holds for as long as the count stands.
+uint32_t WindowLayoutGeneration();
+void NoteWindowLayoutChanged();
+
 // The class that CreateWindow and GetClassInfo find: the instance's own, else a global one.
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
 

@@ -151,6 +151,53 @@ TEST_F(Win16DisplayDrawing, AWindowLargerThanTheScreenDrawsAndShowsOnlyTheScreen
   DestroyWindow(huge);
 }
 
+// A context keeps drawing where its window is now, whatever happened to the window or its
+// parent between two calls with it.
+TEST_F(Win16DisplayDrawing, AContextKeptAcrossChangesDrawsWhereTheWindowIsNow) {
+  HWND child = CreateWindow("DisplayTest", "", WS_CHILD | WS_VISIBLE, 10, 10, 8, 8, top_, 0, 0, 0);
+  ASSERT_NE(child, 0);
+  const HDC dc = GetDC(child);
+  SetPixel(dc, 0, 0, kRed);
+  ASSERT_EQ(At(top_, 10, 10), kRed);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int topX, topY;  // where the child's corner is on its parent afterwards
+    bool drawn;
+  } kCases[] = {
+      {"moved", [&] { MoveWindow(child, 30, 20, 8, 8, FALSE); }, 30, 20, true},
+      {"hidden", [&] { ShowWindow(child, SW_HIDE); }, 30, 20, false},
+      {"shown again", [&] { ShowWindow(child, SW_SHOW); }, 30, 20, true},
+      {"its parent shrunk past it", [&] { MoveWindow(top_, 0, 0, 20, 20, FALSE); }, 30, 20, false},
+      {"its parent grown back and it moved",
+       [&] {
+         MoveWindow(top_, 0, 0, 64, 48, FALSE);
+         MoveWindow(child, 40, 30, 8, 8, FALSE);
+       },
+       40, 30, true},
+  };
+  for (const auto& c : kCases) {
+    c.change();
+    HBRUSH white = CreateSolidBrush(kWhite);
+    RECT all{0, 0, 64, 48};
+    const HDC topDc = GetDC(top_);
+    FillRect(topDc, &all, white);
+    ReleaseDC(top_, topDc);
+    DeleteObject(white);
+    SetPixel(dc, 1, 1, kBlue);
+    if (c.drawn) {
+      EXPECT_EQ(At(top_, c.topX + 1, c.topY + 1), kBlue) << c.what;
+    } else {
+      const win16::Picture p = win16::CaptureWindow(top_);
+      int blue = 0;
+      for (uint32_t pixel : p.pixels) blue += win16::ColorOfPixel(pixel) == kBlue ? 1 : 0;
+      EXPECT_EQ(blue, 0) << c.what << ": nothing of the child drawn";
+    }
+  }
+  ReleaseDC(child, dc);
+  DestroyWindow(child);
+}
+
 TEST_F(Win16DisplayDrawing, AHiddenChildDrawsNothing) {
   HWND child = CreateWindow("DisplayTest", "", WS_CHILD, 0, 0, 10, 10, top_, 0, 0, 0);
   HDC dc = GetDC(child);
