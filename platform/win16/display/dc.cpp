@@ -118,21 +118,30 @@ PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int
       t.clip, PixelRect{left + t.originX, top + t.originY, right + t.originX, bottom + t.originY});
 }
 
-// The first row is filled by doubling what is filled already, the others are copies of it: a
-// few block copies in place of a store per pixel, for the fills that make up most of a
-// control's picture.
+// Narrow stretches, the edges and lines that most calls fill, are stored pixel by pixel; a
+// wide one has its first row filled by doubling what is filled already and the other rows
+// copied from it: a few block copies in place of a store per pixel.
 void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
   if (r.empty()) return;
+  constexpr size_t kNarrow = 16;
   const auto width = static_cast<size_t>(r.right - r.left);
   uint32_t* first = s.pixels.data() + static_cast<size_t>(r.top) * s.width + r.left;
-  first[0] = pixel;
-  for (size_t done = 1; done < width;) {
+  const auto rows = static_cast<size_t>(r.bottom - r.top);
+  if (width <= kNarrow) {
+    for (size_t y = 0; y < rows; ++y) {
+      uint32_t* row = first + y * s.width;
+      for (size_t x = 0; x < width; ++x) row[x] = pixel;
+    }
+    return;
+  }
+  for (size_t x = 0; x < kNarrow; ++x) first[x] = pixel;
+  for (size_t done = kNarrow; done < width;) {
     const size_t more = std::min(done, width - done);
     std::memcpy(first + done, first, more * sizeof(uint32_t));
     done += more;
   }
-  for (int y = r.top + 1; y < r.bottom; ++y) {
-    std::memcpy(first + static_cast<size_t>(y - r.top) * s.width, first, width * sizeof(uint32_t));
+  for (size_t y = 1; y < rows; ++y) {
+    std::memcpy(first + y * s.width, first, width * sizeof(uint32_t));
   }
 }
 

@@ -232,6 +232,12 @@ const FontMetrics& MetricsOf(const RealFont& font) {
   return font.metrics;
 }
 
+void AdvancesOf(RealFont& font, BYTE first, BYTE last, INT* out) {
+  for (unsigned ch = first; ch <= last; ++ch) {
+    out[ch - first] = GlyphOf(font, static_cast<BYTE>(ch)).advance;
+  }
+}
+
 const Glyph& GlyphOf(RealFont& font, BYTE ch) {
   Glyph& g = font.glyphs[ch];
   if (!g.ready) Render(font, ch, g);

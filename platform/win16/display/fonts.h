@@ -50,5 +50,8 @@ RealFont& RealizeFont(HGDIOBJ font);
 const FontMetrics& MetricsOf(const RealFont& font);
 // The glyph of a Windows-1252 character, rendered at its first use.
 const Glyph& GlyphOf(RealFont& font, BYTE ch);
+// The advances of the characters first to last (at most 0xFF), into out[0] on: what
+// GetCharWidth answers, in one call for the whole range.
+void AdvancesOf(RealFont& font, BYTE first, BYTE last, INT* out);
 
 }  // namespace win16

@@ -133,8 +133,6 @@ BOOL GetCharWidth(HDC hdc, UINT first, UINT last, INT* widths) {
   const DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr || widths == nullptr || first > last || last > 0xFF) return FALSE;
   RealFont& font = RealizeFont(dc->font);
-  for (UINT ch = first; ch <= last; ++ch) {
-    widths[ch - first] = static_cast<INT>(GlyphOf(font, static_cast<BYTE>(ch)).advance);
-  }
+  AdvancesOf(font, static_cast<BYTE>(first), static_cast<BYTE>(last), widths);
   return TRUE;
 }
