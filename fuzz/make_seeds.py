@@ -3,6 +3,7 @@
 a few well-formed cases of each kind, from which the fuzzer mutates. Run from anywhere; the
 files are checked in, so this is only needed when a layout or a case changes."""
 import os
+import random
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -97,6 +98,12 @@ SENDKEYS = {
 }
 
 
+# The control's session takes its decisions byte by byte; its seeds are decisions drawn from a
+# seeded generator, short and long, so that they are the same at every run of this script.
+CONTROL = {"session_%d" % n: random.Random(n).randbytes(size)
+           for n, size in enumerate([64, 256, 512, 1024, 2048, 4096])}
+
+
 def main():
     for name, data in NUMTEXT.items():
         write("numtext", name, data)
@@ -104,6 +111,8 @@ def main():
         write("profile", name, data)
     for name, text in SENDKEYS.items():
         write("sendkeys", name, text.encode("latin-1"))
+    for name, data in CONTROL.items():
+        write("control", name, data)
 
 
 if __name__ == "__main__":

@@ -149,6 +149,43 @@ TEST_F(PropsSet, StylePropertiesReformatWithoutChange) {
   EXPECT_TRUE(events_.empty()) << Sequence(events_);
 }
 
+struct StyleSelectionCase {
+  const char* label;
+  const char* property;
+  int64_t value;
+  std::string text;
+  LONG selStart;
+  LONG selLength;
+  std::string expectedText;
+  LONG expectedStart;
+  LONG expectedLength;
+};
+
+TEST_F(PropsSet, AStyleChangeKeepsTheSelectionsOtherEndInsideTheText) {
+  const StyleSelectionCase cases[] = {
+      {"the caret moves right, the anchor stays at the end", "Separator", -1, "8.00", 0, 4, "8.00",
+       1, 3},
+      {"a shorter text pulls the anchor in from the right", "DecimalPlaces", 0, "1234.50", 0, 7,
+       "1235", 4, 0},
+      {"a shorter text pulls the anchor in from the left", "DecimalPlaces", 0, "1234.50", 7, -7,
+       "1235", 4, -4},
+      {"an anchor still inside stays", "MoneyFormat", -1, "1234.50", 4, -4, "$1234.50", 5, -4},
+  };
+  for (const StyleSelectionCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const char* style : {"MoneyFormat", "Separator"}) {
+      ASSERT_EQ(host_->SetProperty(amount_, style, int64_t{0}), 0);
+    }
+    ASSERT_EQ(host_->SetProperty(amount_, "DecimalPlaces", int64_t{2}), 0);
+    PutText(amount_, c.text);
+    PutSelection(amount_, c.selStart, c.selLength);
+    ASSERT_EQ(host_->SetProperty(amount_, c.property, c.value), 0);
+    EXPECT_EQ(Text(amount_), c.expectedText);
+    EXPECT_EQ(+Record(amount_).SelStart, c.expectedStart);
+    EXPECT_EQ(+Record(amount_).SelLength, c.expectedLength);
+  }
+}
+
 TEST_F(PropsSet, UndoReadAndSetRestoreTheCopyAndFireNothing) {
   for (const char* how : {"read", "set True", "set False"}) {
     SCOPED_TRACE(how);
