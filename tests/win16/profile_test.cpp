@@ -165,6 +165,27 @@ TEST_F(Win16Profile, IntegersFollowWindowsRules) {
   for (const auto& c : kCases) EXPECT_EQ(GetProfileInt("intl", c.key, c.def), c.expected) << c.key;
 }
 
+// A file is bytes, and a NUL among them ends the value there, blanks before it dropped as at the
+// end of a line: the caller gets a C string, and the length the read gives is that string's.
+TEST_F(Win16Profile, AValueHoldingANulReadsAsTheTextBeforeIt) {
+  using namespace std::string_literals;
+  Write("[intl]\nsNul=ab\0cd\nsLead=\0x\nsBlank=ab \t\0cd\niNul=12\0003\n"s);
+  const struct {
+    const char* key;
+    INT size;
+    const char* expected;
+  } kCases[] = {{"sNul", 16, "ab"}, {"sNul", 2, "a"}, {"sLead", 16, ""}, {"sBlank", 16, "ab"}};
+  for (const auto& c : kCases) {
+    char buffer[32];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(GetProfileString("intl", c.key, "?", buffer, c.size),
+              static_cast<INT>(std::strlen(c.expected)))
+        << c.key;
+    EXPECT_STREQ(buffer, c.expected) << c.key;
+  }
+  EXPECT_EQ(GetProfileInt("intl", "iNul", 7), 12);
+}
+
 TEST_F(Win16Profile, NoFileGivesTheDefaults) {
   char buffer[8];
   EXPECT_EQ(GetProfileString("intl", "sDecimal", ".", buffer, sizeof buffer), 1);

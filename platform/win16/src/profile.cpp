@@ -124,7 +124,11 @@ void NoteMessageRetrieved() {
 INT GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size) {
   if (buffer == nullptr || size <= 0) return 0;
   std::string_view value;
-  if (!win16::LookUp(section, key, &value)) {
+  if (win16::LookUp(section, key, &value)) {
+    // The file is bytes: a NUL in a value ends it, blanks before it trimmed as at a line's end,
+    // so that the length returned is that of the string the caller finds in the buffer.
+    value = win16::TrimBlanks(value.substr(0, value.find('\0')));
+  } else {
     value = defaultValue == nullptr ? std::string_view() : std::string_view(defaultValue);
   }
   size_t n = value.size() < static_cast<size_t>(size - 1) ? value.size() : size - 1;
