@@ -31,6 +31,7 @@
 #include "numtext/format_display_text.h"
 #include "numtext/invalid_char.h"
 #include "numtext/locale.h"
+#include "numtext/number_text.h"
 #include "numtext/parse_display_text.h"
 #include "numtext/separator_index.h"
 #include "scratch_win_ini.h"
@@ -116,21 +117,49 @@ bool IsSignMark(char ch) {
   return ch == '-' || ch == '(';
 }
 
-// Whether a formatted text reads as the number it shows in this locale. It does not where a
-// locale character is a digit or a sign mark (its appearance changes the number or the sign),
-// where the thousands character is the decimal character, where a currency symbol of one
-// character is the decimal character, or where the decimal character is the blank that a money
-// layout puts between symbol and number: the text then holds the characters of another number.
+// Whether a formatted text reads as the number it shows in this locale. It does not where the
+// decimal or thousands character is a digit or a sign mark (its appearance changes the number
+// or the sign), where the thousands character is the decimal character, where the decimal
+// character is the blank that a money layout puts between symbol and number, or where a
+// currency symbol holds a sign mark, or shows a digit or the decimal character in money style
+// without being one that the reading passes over whole and that cannot be met inside a grouped
+// amount (it must hold a character that is neither a digit nor a decimal or thousands
+// character): the money text then holds the characters of another number.
 bool CharactersKeepTheirMeaning(const DisplayFormat& f) {
   if (IsDigit(f.decimal) || IsSignMark(f.decimal)) return false;
   if (IsDigit(f.thousands) || IsSignMark(f.thousands)) return false;
   if (f.thousands != '\0' && f.thousands == f.decimal) return false;
   if (f.money && f.spaced && f.decimal == ' ') return false;
   const size_t length = strnlen(f.symbol, kLocaleStringSize - 1);
+  bool holdsNumberChar = false;
+  bool holdsOtherChar = false;
   for (size_t i = 0; i < length; ++i) {
-    if (IsDigit(f.symbol[i]) || IsSignMark(f.symbol[i])) return false;
+    const char c = f.symbol[i];
+    if (IsSignMark(c)) return false;
+    holdsNumberChar = holdsNumberChar || IsDigit(c) || c == f.decimal;
+    holdsOtherChar = holdsOtherChar || !(IsDigit(c) || c == f.decimal || c == f.thousands);
   }
-  return !(length == 1 && f.symbol[0] == f.decimal);
+  if (!f.money || !holdsNumberChar) return true;
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(f.money, f.decimal, f.symbol, passed);
+  return passed[0] != '\0' && holdsOtherChar;
+}
+
+// Whether a formatted amount is one that the display rule prints back as it is. The rule
+// prints the value rounded to 16 significant digits; from 10^22 up, where the doubles nearest
+// the powers of ten fall short of them, a text such as 10^29 reads as a double whose 16 digits
+// are 9999999999999999, and so reformats once more. Below that the printed digits read back to
+// themselves.
+bool PrintsBackAsItIs(double amount) {
+  return std::fabs(amount) < 1e22;
+}
+
+// The amount a text holds in this format, as the formatter reads it.
+double AmountOf(const std::string& text, const DisplayFormat& f) {
+  static char scratch[kTextBufferSize];
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(f.money, f.decimal, f.symbol, passed);
+  return ReadDisplayNumber(text.c_str(), f.decimal, passed, scratch);
 }
 
 std::string Describe(const Case& c, const DisplayFormat& f) {
@@ -156,18 +185,19 @@ void CheckPureFormatter(const Case& c, const DisplayFormat& format) {
   FUZZ_CHECK(strnlen(out, kTextBufferSize) == static_cast<size_t>(length), detail);
   const std::string formatted(out, length);
 
-  FUZZ_CHECK(!std::isnan(ReadDisplayNumber(c.text.c_str(), format.decimal, format.symbol, work)),
-             detail);
-  FUZZ_CHECK(!std::isnan(ReadDisplayNumber(out, format.decimal, format.symbol, work)),
-             detail + " formatted " + fuzz::Shown(formatted));
+  FUZZ_CHECK(!std::isnan(AmountOf(c.text, format)), detail);
+  const double amount = AmountOf(formatted, format);
+  FUZZ_CHECK(!std::isnan(amount), detail + " formatted " + fuzz::Shown(formatted));
 
-  const SHORT separator = FindDecimalChar(out, format.decimal);
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  const SHORT separator = FindAmountDecimal(out, format.decimal, passed);
   FUZZ_CHECK(separator >= 0 && separator <= length, detail);
   const LONG caret = CaretFromSeparator(separator, c.separatorOffset, length);
   FUZZ_CHECK(caret >= 0 && caret <= length, detail);
   HoldsInvalidChar(out, format.thousands, format.decimal, format.symbol[0]);
 
-  if (!CharactersKeepTheirMeaning(format)) return;
+  if (!CharactersKeepTheirMeaning(format) || !PrintsBackAsItIs(amount)) return;
   const int againLength = FormatNumberText(out, format, work, again);
   FUZZ_CHECK(std::string(again, againLength) == formatted,
              detail + " formatted " + fuzz::Shown(formatted) + " then " +
@@ -243,7 +273,8 @@ void CheckControl(const Case& c) {
   const auto keepCaret = static_cast<SHORT>(separator - caret);
   FormatDisplayText(world->hctl, world->hwnd, keepCaret);
   CheckControlText(detail);
-  if (!CharactersKeepTheirMeaning(ReadDisplayFormat(c.money, c.decimalPlaces, c.separator))) {
+  const DisplayFormat format = ReadDisplayFormat(c.money, c.decimalPlaces, c.separator);
+  if (!CharactersKeepTheirMeaning(format) || !PrintsBackAsItIs(AmountOf(formatted, format))) {
     return;
   }
   FUZZ_CHECK(std::string(Text()) == formatted,
