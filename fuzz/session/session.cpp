@@ -19,9 +19,9 @@ void Session::Run() {
   host_.SetMode(vbhost::Mode::Run);
   host_.SetEventSink([this](vbhost::FiredEvent& ev) { OnEvent(ev); });
   form_ = host_.CreateForm("Form", 320, 200);
-  for (int n = 1 + static_cast<int>(choices_.Below(options_.maxControls)); n > 0; --n) {
-    AddControl();
-  }
+  int controls = options_.initialControls;
+  if (controls == 0) controls = 1 + static_cast<int>(choices_.Below(options_.maxControls));
+  for (; controls > 0; --controls) AddControl();
   Loop();
   // The program ends: no more event code, the form closes, and what the session left in the
   // platform's and the runtime's observations goes.

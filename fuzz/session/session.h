@@ -27,8 +27,10 @@ namespace fuzz {
 struct SessionOptions {
   // The session ends after this many steps, or earlier when the choices run out.
   size_t maxSteps = static_cast<size_t>(-1);
-  // The most controls on the form at once; the session starts with one to this many.
+  // The most controls on the form at once.
   int maxControls = 4;
+  // The controls the session starts with; 0 for one to maxControls, as the choices decide.
+  int initialControls = 0;
   // Whether steps and event procedures may destroy controls (and add new ones in their place).
   bool destroyControls = true;
   // Every checkpointEvery steps (0: never) the session quiets down, with no focus, no capture,

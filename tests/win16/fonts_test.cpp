@@ -1,12 +1,31 @@
 // Logical fonts: made from a description, read back, deleted, counted.
+#include <malloc.h>
+
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+#if defined(KOREAL_SANITIZE)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "win16/gdi.h"
+#include "win16/paint.h"
+#include "win16/user.h"
 #include "win16_test.h"
 
 namespace {
 
 using Win16Fonts = Win16Test;
+
+// The bytes the program's allocations hold now, as the allocator counts them.
+int64_t BytesInUse() {
+#if defined(KOREAL_SANITIZE)
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<int64_t>(mallinfo2().uordblks);
+#endif
+}
 
 TEST_F(Win16Fonts, FontKeepsItsDescription) {
   HFONT f = CreateFont(-13, 0, 0, 0, FW_BOLD, 1, 0, 1, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -40,6 +59,38 @@ TEST_F(Win16Fonts, IndirectFontEndsAnOverlongFaceName) {
   EXPECT_EQ(out.lfHeight, 12);
   EXPECT_EQ(std::strlen(out.lfFaceName), static_cast<size_t>(LF_FACESIZE - 1));
   DeleteObject(f);
+}
+
+// A program that goes on making fonts of new descriptions and drawing with each keeps only the
+// memory of the most recent ones: the fonts realised for drawing, with their faces and glyphs,
+// are not all kept for the rest of the program's life.
+TEST_F(Win16Fonts, DrawingWithEverNewFontsKeepsTheMemoryBounded) {
+  constexpr HINSTANCE kApp = 0x0400;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hInstance = kApp;
+  wc.lpszClassName = "Measured";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND w = CreateWindow("Measured", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  HDC dc = GetDC(w);
+  // Fonts of one size under ever new face names, which all come to the same face.
+  auto measureWithFace = [dc](int n) {
+    const std::string face = "No Such Face " + std::to_string(n);
+    HFONT f = CreateFont(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face.c_str());
+    HGDIOBJ old = SelectObject(dc, f);
+    EXPECT_NE(GetTextExtent(dc, "0123456789", 10), 0u);
+    SelectObject(dc, old);
+    DeleteObject(f);
+  };
+  for (int n = 0; n < 40; ++n) measureWithFace(n);
+  const int64_t warm = BytesInUse();
+  for (int n = 40; n < 240; ++n) measureWithFace(n);
+  // Kept, the glyphs alone of these 200 fonts would take some 60 MB.
+  EXPECT_LT(BytesInUse() - warm, int64_t{4} << 20);
+  ReleaseDC(w, dc);
+  DestroyWindow(w);
+  EXPECT_TRUE(UnregisterClass("Measured", kApp));
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ FT_Library Library() {
   return library;
 }
 
+// The most realised fonts kept for reuse, the most recently used first. A program that goes
+// on making new fonts (a size or a face name at a time) would otherwise keep every font it ever
+// drew with, its face and glyphs too, for the rest of its life. A realised font is used only
+// within one drawing or measuring call, so one that is let go is in no one's hands.
+constexpr size_t kKeptFonts = 16;
+
 std::vector<std::unique_ptr<RealFont>>& Cache() {
   static std::vector<std::unique_ptr<RealFont>> cache;
   return cache;
@@ -221,11 +227,16 @@ void Render(RealFont& f, BYTE ch, Glyph& g) {
 
 RealFont& RealizeFont(HGDIOBJ font) {
   const LOGFONT lf = LogicalFontOf(font);
-  for (const std::unique_ptr<RealFont>& f : Cache()) {
-    if (SameFont(f->key, lf)) return *f;
+  std::vector<std::unique_ptr<RealFont>>& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end(); ++it) {
+    if (!SameFont((*it)->key, lf)) continue;
+    // The font drawn with last goes to the front, so that the back holds the longest unused.
+    std::rotate(cache.begin(), it, it + 1);
+    return *cache.front();
   }
-  Cache().push_back(Load(lf));
-  return *Cache().back();
+  if (cache.size() >= kKeptFonts) cache.pop_back();
+  cache.insert(cache.begin(), Load(lf));
+  return *cache.front();
 }
 
 const FontMetrics& MetricsOf(const RealFont& font) {

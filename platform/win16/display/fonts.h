@@ -1,5 +1,6 @@
 // Fonts as realised for drawing: a face found by fontconfig, loaded by FreeType at the pixel
-// size the logical font asks for, and its 256 Windows-1252 glyphs rendered one bit deep.
+// size the logical font asks for, and its 256 Windows-1252 glyphs rendered one bit deep. The
+// most recently used realised fonts are kept for reuse.
 #pragma once
 
 #include <array>
@@ -45,7 +46,8 @@ struct FontMetrics {
 };
 
 // The realised font behind a font handle: a logical font made by CreateFont, or the stock
-// system font; any other handle gives the system font. Realised fonts are kept for reuse.
+// system font; any other handle gives the system font. Good until the next RealizeFont, which
+// may let an unused one go.
 RealFont& RealizeFont(HGDIOBJ font);
 const FontMetrics& MetricsOf(const RealFont& font);
 // The glyph of a Windows-1252 character, rendered at its first use.
