@@ -1,6 +1,7 @@
 #include "numtext/format_display_text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "control/realinputdata.h"
 #include "numtext/caret_placement.h"
@@ -52,4 +53,9 @@ void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
     --caret;
   }
   record->SelStart = caret;
+  // The selection's other end stays where it was, unless the new text is too short to hold
+  // it: the editing keys and the drawing index the text with both ends.
+  const int64_t anchor = static_cast<int64_t>(caret) + record->SelLength;
+  if (anchor > length) record->SelLength = length - caret;
+  if (anchor < 0) record->SelLength = -caret;
 }

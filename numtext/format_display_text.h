@@ -7,9 +7,10 @@
 #include "win16/types.h"
 
 // Brings the control's text into its display form, working in WorkText and OutText, and sets
-// SelStart to SeparatorIndex of the new text minus separatorOffset (within the text). Does
-// nothing until the host reported the control created, nor once its text block is gone. hwnd, the
-// control's window, plays no part in the result.
+// SelStart to SeparatorIndex of the new text minus separatorOffset (within the text). SelLength
+// is left as it is unless the new text is too short for the selection's other end, which then
+// stops at the text's end (or start). Does nothing until the host reported the control created,
+// nor once its text block is gone. hwnd, the control's window, plays no part in the result.
 void FormatDisplayText(HCTL hctl, HWND hwnd, SHORT separatorOffset);
 
 // Rewrites the control's text as the bare amount it shows: its sign, digits and decimal

@@ -2,14 +2,12 @@
 // the new form at once, with the caret at the decimal character. No Change fires: the number is
 // the same, only its display differs. The formatter moves the caret but not the selection's
 // other end, which stays where it was unless the new text is too short to hold it.
-#include <cstring>
 
 #include "control/display_runtime.h"
 #include "control/property_indices.h"
 #include "control/record_access.h"
 #include "numtext/format_display_text.h"
 #include "props/repaint.h"
-#include "props/selection_bounds.h"
 #include "props/set_handlers.h"
 #include "win16/user.h"
 
@@ -32,14 +30,6 @@ SHORT* StyleField(RealInputData* rec, USHORT index) {
   }
 }
 
-// The anchor inside the reformatted text, as every handler leaves it.
-void KeepAnchorInText(HCTL hctl) {
-  RealInputData* rec = DerefRecord(hctl);
-  if (rec->hTextBlock == 0) return;
-  const auto length = static_cast<LONG>(std::strlen(TextBuffer(rec)));
-  rec->SelLength = ClampSelLength(rec->SelStart, rec->SelLength, length);
-}
-
 LONG StoreAndReformat(HCTL hctl, HWND hwnd, USHORT index, SHORT value) {
   SHORT* field = StyleField(DerefRecord(hctl), index);
   // The amount is read in the style it was shown in, before the new one reads it.
@@ -49,7 +39,6 @@ LONG StoreAndReformat(HCTL hctl, HWND hwnd, USHORT index, SHORT value) {
   }
   *field = value;
   FormatDisplayText(hctl, hwnd, 0);
-  KeepAnchorInText(hctl);
   if (IsWindow(hwnd)) {
     TXTUPDATETEXTPOSITION(hwnd, hctl);
     Repaint(hwnd);

@@ -59,8 +59,8 @@ bool Session::Deliver(DWORD now) {
     finished_ = true;
     PostQuitMessage(0);
   } else if (checkpointDue_) {
-    checkpointDue_ = false;
     options_.onCheckpoint(steps_);
+    checkpointDue_ = false;
   } else if (steps_ >= options_.maxSteps || choices_.Exhausted()) {
     BeginFinish();
   } else {
@@ -118,6 +118,7 @@ void Session::BeginFinish() {
 // Nothing held, no focus, nothing on the clipboard or in the observations: the state in which
 // a checkpoint compares what is alive. The checkpoint itself comes once this has been handled.
 void Session::Quiet() {
+  checkpointDue_ = static_cast<bool>(options_.onCheckpoint);
   ReleaseEverything();
   SetFocus(form_);
   host_.SetMode(vbhost::Mode::Run);
@@ -126,7 +127,6 @@ void Session::Quiet() {
   host_.ClearHostHelpRequests();
   host_.ClearPaletteOpenings();
   for (HCTL hctl : Live()) host_.ClearObservations(hctl);
-  checkpointDue_ = static_cast<bool>(options_.onCheckpoint);
 }
 
 }  // namespace fuzz

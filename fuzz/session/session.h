@@ -33,6 +33,9 @@ struct SessionOptions {
   int initialControls = 0;
   // Whether steps and event procedures may destroy controls (and add new ones in their place).
   bool destroyControls = true;
+  // Whether property values may be anything at all (of another type, out of range, NaN), as a
+  // careless program assigns them, or only values of the property's type in its usual range.
+  bool wildValues = true;
   // Every checkpointEvery steps (0: never) the session quiets down, with no focus, no capture,
   // nothing held and nothing on the clipboard, and calls onCheckpoint with the step count.
   size_t checkpointEvery = 0;
@@ -125,7 +128,7 @@ class Session final : public win16::InputSource {
   bool inStep_ = false;
   bool finishing_ = false;
   bool finished_ = false;
-  bool checkpointDue_ = false;
+  bool checkpointDue_ = false;  // quieted: the event procedures do nothing until the checkpoint
   size_t steps_ = 0;
   int eventDepth_ = 0;
 };

@@ -192,7 +192,7 @@ void Session::GetText(HCTL hctl) {
   const auto size =
       static_cast<WPARAM>(choices_.OneIn(2) ? choices_.Below(8) : choices_.Below(1100));
   std::vector<char> buffer(size == 0 ? 1 : size);
-  const FARPTR far = MapLS(buffer.data());
+  const FARPTR far = MapLS(buffer.data(), static_cast<DWORD>(buffer.size()));
   host_.Send(hctl, WM_GETTEXT, size, static_cast<LPARAM>(far));
   UnMapLS(far);
 }

@@ -14,7 +14,8 @@ constexpr int kMaxEventDepth = 3;
 }  // namespace
 
 void Session::OnEvent(vbhost::FiredEvent& ev) {
-  if (eventDepth_ >= kMaxEventDepth) return;
+  // While the session quiets down for a checkpoint, no procedure takes the focus back.
+  if (eventDepth_ >= kMaxEventDepth || checkpointDue_) return;
   ++eventDepth_;
   switch (choices_.Below(20)) {
     case 0:

@@ -32,6 +32,7 @@ bool Named(const vbhost::PropertyView& p, std::string_view name) {
 }  // namespace
 
 vbhost::Value Session::RandomValue(const vbhost::PropertyView& property) {
+  if (!options_.wildValues) return TypedValue(property);
   switch (choices_.Below(12)) {
     case 0:
       return int64_t{static_cast<int32_t>(choices_.Dword())};

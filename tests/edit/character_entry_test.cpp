@@ -433,6 +433,35 @@ TEST_F(CharacterEntry, UnderACommaDecimalLocale) {
   EXPECT_EQ(ValueReal(amount), 1234.56f);
 }
 
+// The plus key takes the sign marks away and leaves the selection as it was, but the shorter
+// text cannot hold its other end where it stood: that end stops at the text's end or start.
+TEST_F(CharacterEntry, ThePlusKeyKeepsTheSelectionsOtherEndInsideTheShorterText) {
+  const struct {
+    const char* label;
+    SHORT money;
+    const char* text;
+    LONG selStart;
+    LONG selLength;
+    const char* expectedText;
+    LONG expectedStart;
+    LONG expectedLength;
+  } cases[] = {
+      {"selected to the end of a money text", -1, "-1", 1, 6, "$1.00", 0, 5},
+      {"selected from the start of a decimal text", 0, "-12", 6, -6, "12.00", 5, -5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const HCTL amount = AddFocused({{"MoneyFormat", int64_t{c.money}}});
+    ASSERT_EQ(host_->SetProperty(amount, "Text", std::string(c.text)), 0);
+    PutSelection(amount, c.selStart, c.selLength);
+    Type("{+}");
+    EXPECT_EQ(Text(amount), c.expectedText);
+    EXPECT_EQ(SelStart(amount), c.expectedStart);
+    EXPECT_EQ(SelLength(amount), c.expectedLength);
+    host_->DestroyControl(amount);
+  }
+}
+
 TEST_F(CharacterEntry, UnderAThreeLetterSymbolAfterTheAmount) {
   Intl("sCurrency=EUR\niCurrency=3\niNegCurr=8\n");
   const HCTL amount = AddFocused({{"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{-1}}});

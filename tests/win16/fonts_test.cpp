@@ -6,7 +6,8 @@
 #include <string>
 
 #if defined(KOREAL_SANITIZE)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer allocator's own count; malloc's statistics do not see its heap.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "win16/gdi.h"

@@ -137,6 +137,16 @@ FT_UInt EmPixels(FT_Face face, INT height) {
   return static_cast<FT_UInt>(std::lround(em < 1 ? 1 : em));
 }
 
+// A character's advance as Render finds it, from its outline alone: loaded, emboldened when
+// the font is made bold, but not rendered. 0 where Render would find none.
+int OutlineAdvance(RealFont& f, int ch) {
+  const FT_UInt index = FT_Get_Char_Index(f.face, UnicodeOf(static_cast<BYTE>(ch)));
+  if (FT_Load_Glyph(f.face, index, FT_LOAD_TARGET_MONO) != 0) return 0;
+  FT_GlyphSlot slot = f.face->glyph;
+  if (f.emboldened) FT_GlyphSlot_Embolden(slot);
+  return static_cast<int>((slot->advance.x + 32) >> 6);
+}
+
 void Measure(RealFont& f, FT_UInt em) {
   FontMetrics& m = f.metrics;
   const FT_Size_Metrics& sm = f.face->size->metrics;
@@ -155,9 +165,11 @@ void Measure(RealFont& f, FT_UInt em) {
   m.strikeOut = f.key.lfStrikeOut != 0;
   // Windows gives the width of "x" as the average for proportional fonts.
   m.aveWidth = GlyphOf(f, 'x').advance;
+  // The widest advance, read from the outlines: rendering every glyph of a large font to
+  // measure it would take hundreds of megabytes for characters that may never be drawn.
   int widest = 0;
   for (int ch = 0x20; ch < 0x100; ++ch) {
-    const int advance = GlyphOf(f, static_cast<BYTE>(ch)).advance;
+    const int advance = f.glyphs[ch].ready ? f.glyphs[ch].advance : OutlineAdvance(f, ch);
     if (advance > widest) widest = advance;
   }
   m.maxWidth = widest;
