@@ -88,7 +88,9 @@ TEST_F(NumtextControl, FormatsTheTextAndPlacesTheCaret) {
     FormatDisplayText(hctl_, Hwnd(), c.offset);
     EXPECT_EQ(std::string(Text()), c.expected) << c.label;
     EXPECT_EQ(LONG{Rec().SelStart}, c.selStart) << c.label;
-    EXPECT_EQ(LONG{Rec().SelLength}, -1) << c.label;
+    // The selection's other end, one left of the caret, is left where it is, except that it
+    // cannot go before the text's start.
+    EXPECT_EQ(LONG{Rec().SelLength}, c.selStart > 0 ? -1 : 0) << c.label;
   }
 }
 
