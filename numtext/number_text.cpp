@@ -37,8 +37,9 @@ void PassedOverSymbol(bool money, char decimal, const char* symbol,
       holdsOther = true;
     }
   }
-  // A symbol made of number characters only could match inside the amount itself.
-  if (!holdsOther) return;
+  // A symbol of digits and decimal characters alone could match inside the amount itself; one
+  // of decimal characters alone cannot, since an amount holds one at most.
+  if (holdsDigit && !holdsOther) return;
   if (holdsDecimal || (money && holdsDigit)) {
     std::memcpy(passed, symbol, length);
     passed[length] = '\0';

@@ -17,9 +17,9 @@ bool IsNegativeText(const char* text);
 // "." as the decimal character), in either style, so that a money text keeps its amount after a
 // change to decimal style; and, in money style, a digit ("R1"), so that the money text the
 // formatter writes ("R115.00" for 15) reads as the amount it shows. In decimal style a digit in
-// the symbol is no reason to pass it over: "R15" there reads as 15. A symbol made only of digits
-// and decimal characters, and one of a single character, is never passed over: it could match
-// inside the amount itself.
+// the symbol is no reason to pass it over: "R15" there reads as 15. A symbol of a single
+// character, and one made only of digits and decimal characters with a digit among them, is
+// never passed over: it could match inside the amount itself.
 void PassedOverSymbol(bool money, char decimal, const char* symbol,
                       char (&passed)[kLocaleStringSize]);
 
