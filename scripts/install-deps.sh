@@ -8,7 +8,7 @@ packages=(
   liblua5.4-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev
-  libsdl2-dev libimgui-dev xvfb xdotool
+  libsdl2-dev libimgui-dev libx11-dev xvfb xdotool xclip
   clang libclang-rt-14-dev
   libicu-dev
   qtbase5-dev

@@ -70,13 +70,53 @@ int MouseMove(lua_State* L) {
   return Scenario::Of(L).AfterInput(L);
 }
 
+// The button of mouse_down and mouse_up: "left" when none is named.
+win16::MouseButton ButtonArg(lua_State* L, int arg) {
+  static const char* const kNames[] = {"left", "right", "middle", nullptr};
+  static const win16::MouseButton kButtons[] = {win16::MouseButton::Left, win16::MouseButton::Right,
+                                                win16::MouseButton::Middle};
+  return kButtons[luaL_checkoption(L, arg, "left", kNames)];
+}
+
 int MouseDown(lua_State* L) {
-  QueueButton(L, win16::MouseButton::Left, true);
+  QueueButton(L, ButtonArg(L, 4), true);
   return Scenario::Of(L).AfterInput(L);
 }
 
 int MouseUp(lua_State* L) {
-  QueueButton(L, win16::MouseButton::Left, false);
+  QueueButton(L, ButtonArg(L, 4), false);
+  return Scenario::Of(L).AfterInput(L);
+}
+
+// One key going down or up by its virtual-key number, for what the SendKeys notation cannot
+// say: a key held while others go down, a key the US keyboard lacks, the character another
+// layout typed with it (key_down's second argument: its code, or false for none).
+BYTE VirtualKeyArg(lua_State* L) {
+  const lua_Integer vk = luaL_checkinteger(L, 1);
+  luaL_argcheck(L, vk >= 1 && vk <= 0xFE, 1, "a virtual-key number from 1 to 254");
+  return static_cast<BYTE>(vk);
+}
+
+int KeyDown(lua_State* L) {
+  win16::InputEvent e{0, win16::InputEvent::Kind::Key};
+  e.vk = VirtualKeyArg(L);
+  e.down = true;
+  if (lua_isboolean(L, 2) && !lua_toboolean(L, 2)) {
+    e.typed = win16::kNoTypedChar;
+  } else if (!lua_isnoneornil(L, 2)) {
+    const lua_Integer ch = luaL_checkinteger(L, 2);
+    luaL_argcheck(L, ch >= 0 && ch <= 0xFF, 2, "a character code from 0 to 255, or false");
+    e.typed = static_cast<int>(ch);
+  }
+  Scenario::Of(L).source().Queue(e);
+  return Scenario::Of(L).AfterInput(L);
+}
+
+int KeyUp(lua_State* L) {
+  win16::InputEvent e{0, win16::InputEvent::Kind::Key};
+  e.vk = VirtualKeyArg(L);
+  e.down = false;
+  Scenario::Of(L).source().Queue(e);
   return Scenario::Of(L).AfterInput(L);
 }
 
@@ -130,6 +170,8 @@ void RegisterInput(lua_State* L) {
                                 {"mouse_move", MouseMove},
                                 {"mouse_down", MouseDown},
                                 {"mouse_up", MouseUp},
+                                {"key_down", KeyDown},
+                                {"key_up", KeyUp},
                                 {"click", Click},
                                 {"dblclick", DblClick},
                                 {"right_dblclick", RightDblClick},

@@ -1,5 +1,6 @@
 // koreal: `koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] [--shots DIR]
-// [--timeout SECONDS]` runs a scenario.
+// [--timeout SECONDS]` runs a scenario; `koreal demo [SCRIPT.lua] ...` opens the form in a
+// window.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "demo_main.h"
 #include "scenario.h"
 
 namespace {
@@ -14,7 +16,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: koreal play FILE.lua [--win-ini FILE] [--locale NAME] [--trace] "
-               "[--shots DIR] [--timeout SECONDS]\n");
+               "[--shots DIR] [--timeout SECONDS]\n"
+               "       koreal demo [SCRIPT.lua] [--zoom N] [--design] [--record FILE.lua] ...\n");
   return koreal::kScriptFailed;
 }
 
@@ -32,6 +35,7 @@ bool ReadSeconds(const char* text, double* seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "demo") == 0) return koreal::demo::RunDemo(argc, argv);
   if (argc < 3 || std::strcmp(argv[1], "play") != 0) return Usage();
   koreal::PlayOptions options;
   options.script = argv[2];

@@ -122,7 +122,8 @@ bool CanRead(const std::string& file) {
 }  // namespace
 
 Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
-  win16::SetClockMode(win16::ClockMode::Virtual);
+  win16::SetClockMode(options_.window != nullptr ? win16::ClockMode::Real
+                                                 : win16::ClockMode::Virtual);
   host_ = std::make_unique<vbhost::Host>();
   host_->SetStrict(true);
   L_ = luaL_newstate();
@@ -273,13 +274,16 @@ int Scenario::Run() {
       PushLocated(co, 0, msg != nullptr ? msg : "error object is not a string");
       ReportError(std::string("koreal play: ") + lua_tostring(co, -1));
       lua_pop(co, 1);
+      PostQuitMessage(0);
+    } else if (options_.window == nullptr) {
+      PostQuitMessage(0);
     }
-    PostQuitMessage(0);
   });
   // A loop that waits for input after the script has ended waits for ever.
   source_.OnAbandoned([this] { EndNow(kScriptFailed); });
-  win16::SetInputSource(&source_);
-  StartTimeLimit();
+  win16::SetInputSource(options_.window != nullptr ? options_.window : &source_);
+  // The demo runs until its window closes; a scenario within its time limit.
+  if (options_.window == nullptr) StartTimeLimit();
   MainLoop();
   StopTimeLimit();
   win16::SetInputSource(nullptr);

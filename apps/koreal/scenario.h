@@ -26,6 +26,10 @@ struct PlayOptions {
   std::string shotsDir;  // where screenshot() writes; empty: beside the script
   bool trace = false;
   double timeLimit = kDefaultTimeLimit;
+  // Set by `koreal demo`: the window system's input source, which takes over from the script
+  // (asking it first while it runs). The run is then on the real clock and goes on after the
+  // script has ended, until the window quits.
+  win16::InputSource* window = nullptr;
 };
 
 // Exit statuses of a run.

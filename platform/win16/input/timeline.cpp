@@ -7,7 +7,11 @@ namespace win16 {
 bool DeliverInputEvent(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Key:
-      KeyEvent(e.vk, e.down);
+      if (e.down && e.typed != kUsKeyboard) {
+        TypedKeyEvent(e.vk, e.typed);
+      } else {
+        KeyEvent(e.vk, e.down);
+      }
       break;
     case InputEvent::Kind::MouseMove:
       MouseMoveEvent(e.at);

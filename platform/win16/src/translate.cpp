@@ -3,6 +3,7 @@
 // Alt turns WM_SYSKEYDOWN into WM_SYSCHAR of the same character.
 #include "keys.h"
 #include "queue.h"
+#include "win16/input.h"
 #include "win16/user.h"
 
 namespace win16 {
@@ -95,6 +96,12 @@ int CharForKey(BYTE vk, bool shift, bool ctrl, bool capsLock) {
 }
 
 }  // namespace
+
+int UsKeyboardChar(BYTE vk, bool shift, bool ctrl, bool capsLock) {
+  const int ch = CharForKey(vk, shift, ctrl, capsLock);
+  return ch == kNoChar ? kNoTypedChar : ch;
+}
+
 }  // namespace win16
 
 BOOL TranslateMessage(const MSG* msg) {

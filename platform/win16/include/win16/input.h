@@ -56,6 +56,10 @@ WIN16_EXT void KeyEvent(BYTE vk, bool down);
 constexpr int kNoTypedChar = -1;
 WIN16_EXT void TypedKeyEvent(BYTE vk, int typed);
 
+// What TranslateMessage makes of a key on the US keyboard with these keys held: a character,
+// or kNoTypedChar for none.
+WIN16_EXT int UsKeyboardChar(BYTE vk, bool shift, bool ctrl, bool capsLock);
+
 enum class MouseButton : BYTE { Left, Right, Middle };
 
 // Where the mouse is: a point given in the client coordinates of a window, `over`, which
@@ -89,13 +93,17 @@ WIN16_EXT void ResetInputForTest();
 WIN16_EXT void ForgetInputWindow(HWND hwnd);
 
 // --- The timeline source ---------------------------------------------------------------------
+constexpr int kUsKeyboard = -2;
 // Input at given times, for C++ tests: one hardware event is delivered per call, so that each
 // is turned into messages and handled before the next one happens, as with a real user.
 struct InputEvent {
   enum class Kind : BYTE { Key, MouseMove, MouseButton, Wake };
   DWORD due;
   Kind kind;
-  BYTE vk = 0;        // Key
+  BYTE vk = 0;  // Key
+  // Key going down: the character the user's own layout typed with it (TypedKeyEvent), or
+  // kUsKeyboard to leave it to the US keyboard (KeyEvent).
+  int typed = kUsKeyboard;
   bool down = false;  // Key, MouseButton
   MouseButton button = MouseButton::Left;
   MousePoint at{0, {0, 0}};  // MouseMove, MouseButton

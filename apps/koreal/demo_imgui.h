@@ -1,0 +1,41 @@
+// The tool panels' drawing: Dear ImGui with its window-system side for SDL, and a drawing side
+// of our own that hands ImGui's triangles to SDL's renderer.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+namespace koreal::demo {
+
+class ImGuiLayer {
+ public:
+  ImGuiLayer() = default;
+  ~ImGuiLayer();
+  ImGuiLayer(const ImGuiLayer&) = delete;
+  ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+  // `fontPixels`: the height of the panels' text. False with the reason when no font loads.
+  bool Init(SDL_Window* window, SDL_Renderer* renderer, float fontPixels, std::string* error);
+  // An event of the window system for the panels; true when it concerns them.
+  bool Process(const SDL_Event& e);
+  void NewFrame();
+  void Render();
+
+  bool WantsKeyboard() const;
+  bool WantsMouse() const;
+  // Whether the mouse is over a text field, which shows the text cursor.
+  bool WantsTextCursor() const;
+
+ private:
+  void CreateFontTexture();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* font_ = nullptr;
+  bool started_ = false;
+};
+
+// The file of the panels' font, found by fontconfig; empty when none is installed.
+std::string PanelFontFile();
+
+}  // namespace koreal::demo

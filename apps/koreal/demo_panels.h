@@ -1,0 +1,59 @@
+// The tool panels beside the form: the event log (newest first), the locale switch, and in the
+// design view the property list of the selected control and the help it asked for. Drawn with
+// Dear ImGui each frame from what the demo knows; what the user does in them becomes an action
+// of the tool window.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <string>
+
+#include "demo_tools.h"
+
+namespace koreal {
+class Scenario;
+}
+
+namespace koreal::demo {
+
+struct PanelStatus {
+  std::string focus;  // the control with the focus
+  int beeps = 0;
+  int zoom = 1;
+  std::string recording;  // the file being recorded, or empty
+};
+
+class ToolPanels {
+ public:
+  ToolPanels(Scenario& scenario, PanelModel& model, ToolWindow& tools, bool design);
+
+  // The panels for one frame, in the tools' column.
+  void Draw(const SDL_Rect& panel, const PanelStatus& status);
+  // F1 outside the panels' text fields: help on the property chosen in the list.
+  void AskHelpOnChosenProperty();
+  // Takes note of a request that the runtime's help resolved since the last look.
+  bool TakeNewHelp();
+
+ private:
+  void DrawHeader(const PanelStatus& status);
+  void DrawControls();
+  void DrawEvents(float height);
+  void DrawLocales();
+  void DrawProperties(float height);
+  void DrawValue(const PropertyRow& row);
+  void DrawChoice(const PropertyRow& row);
+  void DrawColour(const PropertyRow& row);
+  void DrawText(const PropertyRow& row);
+  void DrawHelp();
+
+  Scenario& scenario_;
+  PanelModel& model_;
+  ToolWindow& tools_;
+  bool design_;
+  // The text field being edited and what it holds, UTF-8.
+  int editing_ = -1;
+  std::array<char, 2048> edit_{};
+};
+
+}  // namespace koreal::demo

@@ -1,0 +1,66 @@
+#include "demo_screen.h"
+
+#include <algorithm>
+
+#include "win16/user.h"
+
+namespace koreal::demo {
+namespace {
+
+constexpr COLORREF kDesktop = 0x80000001;  // the system colour of the desktop
+constexpr int kEmptyScreen = 64;           // the screen's size while no form is shown
+
+}  // namespace
+
+std::vector<EmulatedScreen::Placed> EmulatedScreen::Stack(const std::vector<HWND>& forms) {
+  std::vector<Placed> stack;
+  if (forms.empty()) return stack;
+  for (HWND w = GetWindow(forms.front(), GW_HWNDLAST); w != 0; w = GetWindow(w, GW_HWNDPREV)) {
+    if (std::find(forms.begin(), forms.end(), w) == forms.end()) continue;
+    Placed p{w, RECT{}, IsWindowVisible(w) != FALSE};
+    GetWindowRect(w, &p.rect);
+    stack.push_back(p);
+  }
+  return stack;
+}
+
+bool EmulatedScreen::SameCaret(const win16::CaretState& a, const win16::CaretState& b) {
+  return a.owner == b.owner && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height && a.on == b.on;
+}
+
+bool EmulatedScreen::Changed(const std::vector<HWND>& forms) const {
+  return win16::DrawCount() != drawCount_ || !SameCaret(win16::GetCaretState(), caret_) ||
+         Stack(forms) != placed_;
+}
+
+void EmulatedScreen::Compose(const std::vector<HWND>& forms) {
+  drawCount_ = win16::DrawCount();
+  caret_ = win16::GetCaretState();
+  placed_ = Stack(forms);
+  int w = 0;
+  int h = 0;
+  for (const Placed& p : placed_) {
+    if (!p.visible) continue;
+    w = std::max<int>(w, p.rect.right);
+    h = std::max<int>(h, p.rect.bottom);
+  }
+  width_ = w > 0 ? w : kEmptyScreen;
+  height_ = h > 0 ? h : kEmptyScreen;
+  pixels_.assign(static_cast<size_t>(width_) * height_, win16::PixelOfColor(kDesktop));
+  for (const Placed& p : placed_) {
+    if (!p.visible) continue;
+    const win16::Picture picture = win16::CaptureWindow(p.hwnd);
+    for (int y = 0; y < picture.height; ++y) {
+      const int sy = y + p.rect.top;
+      if (sy < 0 || sy >= height_) continue;
+      for (int x = 0; x < picture.width; ++x) {
+        const int sx = x + p.rect.left;
+        if (sx < 0 || sx >= width_) continue;
+        pixels_[static_cast<size_t>(sy) * width_ + sx] = picture.at(x, y);
+      }
+    }
+  }
+}
+
+}  // namespace koreal::demo

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The recording's round trip: a session in the real demo window under Xvfb, recorded with
+--record and ended by an interrupt, plays back with `koreal play` to the same texts and the
+same events, which the recording itself checks. Once ended by SIGINT (Ctrl+C in the demo's
+terminal), once by SIGTERM with keys and a mouse button still held.
+
+    record_test.py KOREAL FOLDER"""
+
+import os
+import signal
+import subprocess
+import sys
+
+from xsession import LIMIT, Demo, Failure, XServer, control, expect, scratch_folder
+
+ZOOM = 2
+
+
+def at(x, y):
+    return str(x * ZOOM), str(y * ZOOM)
+
+
+def play(koreal, recording):
+    run = subprocess.run([koreal, "play", recording], capture_output=True, text=True,
+                         timeout=LIMIT)
+    return run.returncode, run.stdout + run.stderr
+
+
+def session(koreal, server, folder, name, ending, act):
+    recording = os.path.join(folder, name + ".lua")
+    demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--record", recording], folder)
+    try:
+        demo.until("the decimal entry has the focus", lambda s: "Decimal_GotFocus" in s["events"])
+        act(demo)
+        status, last = demo.stop(ending)
+        demo = None
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+    expect(status == 0, f"{name}: the demo ends with status 0, not {status}")
+    with open(recording) as f:
+        text = f.read()
+    expect("expect_eq(table.concat(events()" in text, f"{name}: the recording is complete")
+    played, output = play(koreal, recording)
+    expect(played == 0, f"{name}: the recording plays back to the same texts and events "
+           f"(status {played}):\n{output}\n--- the recording:\n{text}")
+    return text, last
+
+
+def typing_clicks_paste_and_locale(server):
+    def act(demo):
+        w = demo.window
+        demo.xdotool("type", "--window", w, "--delay", "40", "12.5")
+        demo.until("12.5 typed", lambda s: control(s, "Decimal")["Text"] == "12.50")
+        demo.xdotool("key", "--window", w, "shift+Home", "Delete")
+        demo.until("the selection deleted", lambda s: control(s, "Decimal")["Text"] != "12.50")
+        demo.xdotool("type", "--window", w, "--delay", "40", "7")
+        demo.xdotool("key", "--window", w, "Tab")
+        demo.until("the money entry has the focus", lambda s: "Money_GotFocus" in s["events"])
+        clip = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"],
+                                stdin=subprocess.PIPE, env=server.env(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            clip.stdin.write(b"1234")
+            clip.stdin.close()
+            demo.xdotool("key", "--window", w, "ctrl+v")
+            demo.until("1234 pasted", lambda s: control(s, "Money")["Text"] == "$1,234.00")
+        finally:
+            clip.terminate()
+            clip.wait()
+        # A click on the left spin button: one step of 0.5.
+        x, y = at(12 + 5, 120 + 6)
+        demo.xdotool("mousemove", "--window", w, x, y, "click", "1")
+        demo.until("one step", lambda s: control(s, "SpinLeft")["Text"] == "0.5")
+        state = demo.state()
+        place = next(p for p in state["locales"] if p["label"].startswith("Symbol after"))
+        demo.xdotool("mousemove", "--window", w, str(place["x"] + place["h"] // 2),
+                     str(place["y"] + place["h"] // 2), "click", "1")
+        demo.until("the symbol after the amount",
+                   lambda s: control(s, "Money")["Text"] == "1,234.00 kr")
+        # Back on the form: a double click on the money entry, and a digit more.
+        x, y = at(100, 48 + 12)
+        demo.xdotool("mousemove", "--window", w, x, y, "click", "--repeat", "2", "--delay", "80",
+                     "1")
+        demo.xdotool("type", "--window", w, "5")
+        demo.until("the digit typed", lambda s: "Money_KeyPress KeyAscii=53" in s["events"])
+    return act
+
+
+def held_when_ended(demo):
+    w = demo.window
+    demo.xdotool("keydown", "--window", w, "shift")
+    x, y = at(12 + 200 - 5, 156 + 18)
+    demo.xdotool("mousemove", "--window", w, x, y, "mousedown", "1")
+    demo.until("the spin button held", lambda s: "SpinRight_GotFocus" in s["events"])
+
+
+def run(koreal, folder):
+    server = XServer()
+    try:
+        text, last = session(koreal, server, folder, "interrupted", signal.SIGINT,
+                             typing_clicks_paste_and_locale(server))
+        for line in ['keys("1")', 'keys("{TAB}")', 'clipboard("text", "1234")',
+                     "mouse_down(SpinLeft, ", 'intl{ sDecimal=".", sThousand=",", sCurrency="kr"',
+                     "expect_eq(Money.Text, "]:
+            expect(line in text, f"the recording says {line}:\n{text}")
+        expect(f'expect_eq(Money.Text, "{control(last, "Money")["Text"]}"' in text,
+               "the recording checks the text the session ended with", last)
+        text, _ = session(koreal, server, folder, "held", signal.SIGTERM, held_when_ended)
+        expect("mouse_up(SpinRight, " in text and "key_up(16)" in text,
+               f"what was held comes up in the recording:\n{text}")
+    finally:
+        server.close()
+
+
+def main():
+    koreal, base = sys.argv[1], sys.argv[2]
+    try:
+        run(koreal, scratch_folder(base))
+    except Failure as f:
+        print(f"FAILED: {f}", file=sys.stderr)
+        return 1
+    print("the recorded sessions play back to the same texts and events")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The real demo window under Xvfb: a person types digits, a minus and Backspace into the
+decimal entry, tabs away from it out of range, pastes a text copied in another program, holds
+a spin button, and switches the locale; the values and the events are read back through the
+host (the demo's state), and a screenshot of the window is taken.
+
+    window_test.py KOREAL FOLDER"""
+
+import os
+import subprocess
+import sys
+
+from xsession import Demo, Failure, XServer, control, expect, missing_in_order, scratch_folder
+
+ZOOM = 2
+
+
+def form_point(x, y):
+    """A point of the form, in the window's pixels at the zoom the test asks for."""
+    return str(x * ZOOM), str(y * ZOOM)
+
+
+def text_of(name):
+    return lambda state: control(state, name)["Text"]
+
+
+def run(koreal, folder):
+    server = XServer()
+    clip = None
+    demo = None
+    try:
+        shot = os.path.join(folder, "demo_run.png")
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--screenshot", shot], folder)
+        w = demo.window
+        demo.until("the decimal entry has the focus", lambda s: "Decimal_GotFocus" in s["events"])
+
+        # Digits, a minus and Backspace: the caret stays before the decimal character.
+        demo.xdotool("type", "--window", w, "--delay", "30", "1234")
+        demo.until("1234 typed", lambda s: text_of("Decimal")(s) == "1234.00")
+        demo.xdotool("key", "--window", w, "minus")
+        demo.until("the minus makes it negative", lambda s: text_of("Decimal")(s) == "-1234.00")
+        demo.xdotool("key", "--window", w, "BackSpace")
+        demo.until("Backspace takes the 4", lambda s: text_of("Decimal")(s) == "-123.00")
+        demo.xdotool("type", "--window", w, "9")
+        demo.until("-1239 typed, below -1000", lambda s: text_of("Decimal")(s) == "-1239.00")
+
+        # Tab away from the out-of-range entry: LostFocus, then InvalidEntry; the text stays.
+        demo.xdotool("key", "--window", w, "Tab")
+        state = demo.until("the money entry has the focus",
+                           lambda s: "Money_GotFocus" in s["events"] and
+                           "Decimal_InvalidEntry" in s["events"])
+        expect(missing_in_order(state["events"], ["Decimal_LostFocus", "Money_GotFocus",
+                                                  "Decimal_InvalidEntry"]) is None,
+               "InvalidEntry comes after the focus has moved", state)
+        expect(control(state, "Decimal")["Text"] == "-1239.00", "the text stays as typed", state)
+
+        # A text copied in another program, pasted with Ctrl+V.
+        clip = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"],
+                                stdin=subprocess.PIPE, env=server.env(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        clip.stdin.write(b"56")
+        clip.stdin.close()
+        demo.xdotool("key", "--window", w, "ctrl+v")
+        state = demo.until("56 pasted", lambda s: text_of("Money")(s) == "$56.00")
+        expect(state["clipboard"] == "56", "the emulated clipboard holds the text", state)
+
+        # The spin button held: the first step at once, then repeats up to the limit.
+        x, y = form_point(12 + 200 - 5, 156 + 6)
+        demo.xdotool("mousemove", "--window", w, x, y, "mousedown", "1", "sleep", "1.2",
+                     "mouseup", "1")
+        state = demo.until("the spin button reached 5",
+                           lambda s: control(s, "SpinRight")["ValueReal"] == 5 and
+                           "SpinRight_MouseUp Button=1 Shift=0 X=%d Y=%d" % (200 - 5, 6)
+                           in s["events"])
+        steps = [e for e in state["events"] if e == "SpinRight_Change"]
+        expect(len(steps) >= 5, "a step for each of 1 to 5", state)
+        expect(text_of("SpinRight")(state) == "5", "the text at the limit", state)
+
+        # The locale switch: a comma decimal; the amounts shown again in it.
+        place = next(p for p in state["locales"] if p["label"].startswith("Comma decimal"))
+        demo.xdotool("mousemove", "--window", w, str(place["x"] + place["h"] // 2),
+                     str(place["y"] + place["h"] // 2), "click", "1")
+        state = demo.until("the comma-decimal layout",
+                           lambda s: s["locale"].startswith("Comma decimal") and
+                           text_of("Money")(s) == "f 56,00")
+        expect(state["intl"].get("sDecimal") == "," and state["intl"].get("sThousand") == ".",
+               "WIN.INI has the layout's keys", state)
+        expect(text_of("Decimal")(state) == "-1239,00", "the decimal entry in the new layout",
+               state)
+        expect(text_of("Shown")(state) == "f 1.234,50", "the read-only amount too", state)
+
+        status, state = demo.stop()
+        demo = None
+        expect(status == 0, f"the demo ends with status 0, not {status}")
+        missing = missing_in_order(state["events"], [
+            "Decimal_KeyPress KeyAscii=49", "Decimal_KeyPress KeyAscii=45",
+            "Decimal_KeyDown KeyCode=8 Shift=0", "Decimal_LostFocus", "Money_GotFocus",
+            "Decimal_InvalidEntry", "Money_KeyDown KeyCode=86 Shift=2", "Money_Change",
+            "SpinRight_MouseDown Button=1 Shift=0 X=195 Y=6", "SpinRight_GotFocus",
+            "SpinRight_Change", "SpinRight_MouseUp Button=1 Shift=0 X=195 Y=6", "Money_Change"])
+        expect(missing is None, f"the events in the order the person caused them: {missing} "
+               "is not where it belongs", state)
+        with open(shot, "rb") as f:
+            expect(f.read(8) == b"\x89PNG\r\n\x1a\n", "the screenshot is a PNG")
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+        if clip is not None:
+            clip.terminate()
+            clip.wait()
+        server.close()
+
+
+def main():
+    koreal, base = sys.argv[1], sys.argv[2]
+    try:
+        run(koreal, scratch_folder(base))
+    except Failure as f:
+        print(f"FAILED: {f}", file=sys.stderr)
+        return 1
+    print("the demo window behaved as a person would expect")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
