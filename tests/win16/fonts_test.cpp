@@ -94,4 +94,34 @@ TEST_F(Win16Fonts, DrawingWithEverNewFontsKeepsTheMemoryBounded) {
   EXPECT_TRUE(UnregisterClass("Measured", kApp));
 }
 
+// Measuring a large font's characters takes their advances from the outlines: the glyphs,
+// megabytes of them at such a size, are rendered only when drawn.
+TEST_F(Win16Fonts, MeasuringALargeFontRendersNoGlyph) {
+  constexpr HINSTANCE kApp = 0x0400;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hInstance = kApp;
+  wc.lpszClassName = "Measured";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND w = CreateWindow("Measured", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  HDC dc = GetDC(w);
+  HFONT f = CreateFont(-1200, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "DejaVu Sans");
+  HGDIOBJ old = SelectObject(dc, f);
+  const int64_t before = BytesInUse();
+  INT widths[0xE0] = {};
+  ASSERT_TRUE(GetCharWidth(dc, 0x20, 0xFF, widths));
+  // Rendered, the 224 glyphs would take several megabytes.
+  EXPECT_LT(BytesInUse() - before, int64_t{1} << 20);
+  EXPECT_GT(widths['W' - 0x20], widths['i' - 0x20]);
+  // A character drawn later is rendered then, with the advance measured before.
+  const DWORD extent = GetTextExtent(dc, "W", 1);
+  EXPECT_EQ(static_cast<INT>(LOWORD(extent)), widths['W' - 0x20]);
+  SelectObject(dc, old);
+  DeleteObject(f);
+  ReleaseDC(w, dc);
+  DestroyWindow(w);
+  EXPECT_TRUE(UnregisterClass("Measured", kApp));
+}
+
 }  // namespace

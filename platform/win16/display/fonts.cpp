@@ -169,7 +169,7 @@ void Measure(RealFont& f, FT_UInt em) {
   // measure it would take hundreds of megabytes for characters that may never be drawn.
   int widest = 0;
   for (int ch = 0x20; ch < 0x100; ++ch) {
-    const int advance = f.glyphs[ch].ready ? f.glyphs[ch].advance : OutlineAdvance(f, ch);
+    const int advance = f.glyphs[ch].measured ? f.glyphs[ch].advance : OutlineAdvance(f, ch);
     if (advance > widest) widest = advance;
   }
   m.maxWidth = widest;
@@ -201,6 +201,7 @@ LOGFONT LogicalFontOf(HGDIOBJ font) {
 
 void Render(RealFont& f, BYTE ch, Glyph& g) {
   g.ready = true;
+  g.measured = true;
   if (f.face == nullptr) return;
   const FT_UInt index = FT_Get_Char_Index(f.face, UnicodeOf(ch));
   if (FT_Load_Glyph(f.face, index, FT_LOAD_TARGET_MONO) != 0) return;
@@ -255,9 +256,17 @@ const FontMetrics& MetricsOf(const RealFont& font) {
   return font.metrics;
 }
 
+// The advances alone come from the outlines: rendering a whole range of glyphs to measure it
+// would take seconds and hundreds of megabytes in a large font, for characters that may never
+// be drawn.
 void AdvancesOf(RealFont& font, BYTE first, BYTE last, INT* out) {
   for (unsigned ch = first; ch <= last; ++ch) {
-    out[ch - first] = GlyphOf(font, static_cast<BYTE>(ch)).advance;
+    Glyph& g = font.glyphs[ch];
+    if (!g.measured) {
+      g.advance = font.face != nullptr ? OutlineAdvance(font, static_cast<int>(ch)) : 0;
+      g.measured = true;
+    }
+    out[ch - first] = static_cast<INT>(g.advance);
   }
 }
 

@@ -20,9 +20,10 @@ struct GlyphRun {
 };
 
 struct Glyph {
-  bool ready = false;
-  int left = 0;  // from the pen position to the bitmap's left column
-  int top = 0;   // from the baseline up to the bitmap's top row
+  bool ready = false;     // rendered: the bitmap and the runs are there
+  bool measured = false;  // the advance is known, rendered or not
+  int left = 0;           // from the pen position to the bitmap's left column
+  int top = 0;            // from the baseline up to the bitmap's top row
   int width = 0;
   int rows = 0;
   int advance = 0;
