@@ -49,4 +49,4 @@ if [ "$status" -ne 0 ]; then
   echo "fuzz.sh: $target failed after ${runs:-?} runs; the input is in $crashes, the log in $log" >&2
   exit 1
 fi
-echo "fuzz.sh: $target made ${runs:-?} runs in $seconds seconds; every property held (log: $log)"
+echo "fuzz.sh: $target made ${runs:-?} runs within its $seconds seconds; every property held (log: $log)"
