@@ -62,45 +62,52 @@ SDL_Cursor* CursorMirror::Made(HCURSOR cursor, int zoom) {
   return c;
 }
 
-void CursorMirror::Set(SDL_Cursor* c) {
-  if (c == nullptr || c == shown_) return;
+bool CursorMirror::Set(SDL_Cursor* c) {
+  if (c == nullptr || c == shown_) return false;
   SDL_SetCursor(c);
   shown_ = c;
+  return true;
 }
 
-void CursorMirror::ShowSystem(SDL_SystemCursor id) {
-  Set(System(id));
+bool CursorMirror::ShowSystem(SDL_SystemCursor id) {
+  emulated_ = false;
+  return Set(System(id));
 }
 
-void CursorMirror::ShowEmulated(HCURSOR cursor, int zoom) {
+bool CursorMirror::ShowEmulated(HCURSOR cursor, int zoom) {
+  if (emulated_ && cursor == emulatedCursor_ && zoom == emulatedZoom_) return false;
+  ShowShape(cursor, zoom);
+  emulated_ = true;
+  emulatedCursor_ = cursor;
+  emulatedZoom_ = zoom;
+  return true;
+}
+
+void CursorMirror::ShowShape(HCURSOR cursor, int zoom) {
   win16::CursorShape shape;
   if (cursor == 0 || !win16::GetCursorShape(cursor, &shape)) {
-    ShowSystem(SDL_SYSTEM_CURSOR_ARROW);
+    Set(System(SDL_SYSTEM_CURSOR_ARROW));
     return;
   }
   // The system's own cursors look as the window system draws them; the control's are its own.
   switch (shape.systemId) {
     case kArrow:
-      ShowSystem(SDL_SYSTEM_CURSOR_ARROW);
+      Set(System(SDL_SYSTEM_CURSOR_ARROW));
       return;
     case kIBeam:
-      ShowSystem(SDL_SYSTEM_CURSOR_IBEAM);
+      Set(System(SDL_SYSTEM_CURSOR_IBEAM));
       return;
     case kWait:
-      ShowSystem(SDL_SYSTEM_CURSOR_WAIT);
+      Set(System(SDL_SYSTEM_CURSOR_WAIT));
       return;
     case kCross:
-      ShowSystem(SDL_SYSTEM_CURSOR_CROSSHAIR);
+      Set(System(SDL_SYSTEM_CURSOR_CROSSHAIR));
       return;
     default:
       break;
   }
   SDL_Cursor* c = Made(cursor, zoom);
-  if (c != nullptr) {
-    Set(c);
-  } else {
-    ShowSystem(SDL_SYSTEM_CURSOR_ARROW);
-  }
+  Set(c != nullptr ? c : System(SDL_SYSTEM_CURSOR_ARROW));
 }
 
 }  // namespace koreal::demo

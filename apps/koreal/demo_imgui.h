@@ -4,23 +4,29 @@
 
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <string>
 
 namespace koreal::demo {
 
+struct Atlas;
+
 class ImGuiLayer {
  public:
-  ImGuiLayer() = default;
+  ImGuiLayer();
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
   // `fontPixels`: the height of the panels' text. False with the reason when no font loads.
   bool Init(SDL_Window* window, SDL_Renderer* renderer, float fontPixels, std::string* error);
+  // The panels draw with a new renderer from now on; the old one is gone with its textures.
+  void UseRenderer(SDL_Renderer* renderer);
   // An event of the window system for the panels; true when it concerns them.
   bool Process(const SDL_Event& e);
   void NewFrame();
-  void Render();
+  // Draws the frame into the surface the renderer draws into (32 bits, 0x00RRGGBB).
+  void Render(SDL_Surface* target);
 
   bool WantsKeyboard() const;
   bool WantsMouse() const;
@@ -32,6 +38,7 @@ class ImGuiLayer {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* font_ = nullptr;
+  std::unique_ptr<Atlas> atlas_;
   bool started_ = false;
 };
 

@@ -185,7 +185,7 @@ void ToolPanels::DrawLocales() {
   model_.localePlaces.clear();
   for (size_t i = 0; i < locales.size(); ++i) {
     const std::string label = Utf8FromCp1252(locales[i].label);
-    if (ImGui::RadioButton(label.c_str(), model_.locale == i) && model_.locale != i) {
+    if (ImGui::Selectable(label.c_str(), model_.locale == i) && model_.locale != i) {
       tools_.Post(SwitchLocale{i});
     }
     const ImVec2 min = ImGui::GetItemRectMin();

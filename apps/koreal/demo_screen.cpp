@@ -29,9 +29,12 @@ bool EmulatedScreen::SameCaret(const win16::CaretState& a, const win16::CaretSta
          a.height == b.height && a.on == b.on;
 }
 
+bool EmulatedScreen::Drawn() const {
+  return win16::DrawCount() != drawCount_ || !SameCaret(win16::GetCaretState(), caret_);
+}
+
 bool EmulatedScreen::Changed(const std::vector<HWND>& forms) const {
-  return win16::DrawCount() != drawCount_ || !SameCaret(win16::GetCaretState(), caret_) ||
-         Stack(forms) != placed_;
+  return Drawn() || Stack(forms) != placed_;
 }
 
 void EmulatedScreen::Compose(const std::vector<HWND>& forms) {

@@ -15,6 +15,9 @@ class EmulatedScreen {
   // Whether the picture differs from the last one composed: something drew, the caret moved
   // or blinked, a form came, went, moved or changed size.
   bool Changed(const std::vector<HWND>& forms) const;
+  // The part of Changed that needs no look at the forms: something drew, the caret moved or
+  // blinked.
+  bool Drawn() const;
   void Compose(const std::vector<HWND>& forms);
 
   int width() const { return width_; }

@@ -21,11 +21,14 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr auto kFrameGap = milliseconds(15);  // the most frames a second: about 60
-constexpr auto kFlash = milliseconds(150);    // a beep without sound shows this long
-constexpr auto kPumpGap = milliseconds(10);   // the window system is looked at at least this often
-constexpr DWORD kHeartbeat = 1000;            // an idle demo looks around this often
-constexpr DWORD kCaretLook = 25;              // how often a shown caret's blink is looked at
-constexpr DWORD kPropertyReadGap = 150;       // the property list follows the control this fast
+// The panels follow what they report (the event log, the focus, the beeps) this often at most;
+// what the person does in them shows at once.
+constexpr auto kPanelGap = milliseconds(250);
+constexpr auto kFlash = milliseconds(150);   // a beep without sound shows this long
+constexpr auto kPumpGap = milliseconds(10);  // the window system is looked at at least this often
+constexpr DWORD kHeartbeat = 1000;           // an idle demo looks around this often
+constexpr DWORD kCaretLook = 25;             // how often a shown caret's blink is looked at
+constexpr DWORD kPropertyReadGap = 150;      // the property list follows the control this fast
 constexpr UINT kCharMessage = WM_CHAR;
 constexpr WORD kCharRepeat = 1;
 
@@ -128,7 +131,7 @@ void DemoSource::TakeOver(DWORD now) {
   screen_.Compose(scenario_->host().Forms());
   window_.Arrange(screen_.width(), screen_.height(), settings_.zoom);
   std::string error;
-  uiReady_ = ui_.Init(window_.window(), window_.renderer(),
+  uiReady_ = ui_.Init(window_.window(), window_.panelRenderer(),
                       DemoWindow::FontPixels(window_.layout().zoom), &error);
   if (!uiReady_)
     std::fprintf(stderr, "koreal demo: %s; the tool panels are not shown\n", error.c_str());
@@ -162,7 +165,10 @@ void DemoSource::Intake(const SDL_Event& e) {
           events_.push_back(up);
         }
       }
-      framesOwed_ = std::max(framesOwed_, 1);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        exposed_ = true;
+      }
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -255,6 +261,7 @@ bool DemoSource::OnKeyDown(const SDL_Event& e, DWORD now) {
   } else {
     if (!IsModifierKey(vk->vk)) {
       // A key that may paste: the window system's clipboard comes over first.
+      windowMayHaveInput_ = true;  // asking for the clipboard reads the connection
       if (std::optional<std::string> pasted = clipboard_.Import(); pasted && recorder_) {
         recorder_->Statement(now, "clipboard(\"text\", " + LuaQuote(*pasted) + ")");
       }
@@ -427,13 +434,17 @@ win16::DueTime DemoSource::NextDue(DWORD now) {
   auto soonest = [&wake, now](DWORD at) {
     if (win16::TimeBefore(at, wake)) wake = win16::TimeBefore(at, now) ? now : at;
   };
-  const auto sinceFrame = Clock::now() - lastFrame_;
-  if (UiWantsFrame() || screen_.Changed(scenario_->host().Forms())) {
-    const auto gap = sinceFrame >= kFrameGap
-                         ? milliseconds(0)
-                         : std::chrono::duration_cast<milliseconds>(kFrameGap - sinceFrame);
-    soonest(now + static_cast<DWORD>(gap.count()));
+  // The next frame: when the gap since the last has passed; for panels whose report moved on,
+  // when theirs has.
+  auto after = [&soonest, now](Clock::time_point last, Clock::duration gap) {
+    const auto since = Clock::now() - last;
+    const auto left = since >= gap ? milliseconds(0) : std::chrono::ceil<milliseconds>(gap - since);
+    soonest(now + static_cast<DWORD>(left.count()));
+  };
+  if (exposed_ || framesOwed_ > 0 || ScreenChanged()) {
+    after(lastFrame_, kFrameGap);
   }
+  if (panelsStale_ || PanelsChanged()) after(lastPanels_, kPanelGap);
   const win16::CaretState caret = win16::GetCaretState();
   if (caret.owner != 0 && caret.hideCount == 0) soonest(now + kCaretLook);
   if (flashing_) {
@@ -453,17 +464,12 @@ void DemoSource::WaitUntil(Clock::time_point until) {
 // Until the moment, or until the window system has something: on X11 by waiting on its
 // connection itself, which wakes on input and to the microsecond, else through SDL.
 void DemoSource::WaitForWindowSystem(Clock::time_point until) {
-  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-    windowMayHaveInput_ = true;
-    return;
-  }
+  // SDL's own queue is empty, since every pump drains it, and so is Xlib's unless a call of
+  // the demo's own into SDL read the connection since (which marks it to be looked at).
+  if (windowMayHaveInput_) return;
   const auto left = until - Clock::now();
+  if (left <= Clock::duration::zero()) return;
   if (x11_ != nullptr) {
-    if (X11EventsWaiting(x11_)) {
-      windowMayHaveInput_ = true;
-      return;
-    }
-    if (left <= Clock::duration::zero()) return;
     // Input, or a signal (SDL turns SIGINT and SIGTERM into its quit), ends the wait early.
     if (X11Wait(x11_, std::chrono::duration_cast<std::chrono::nanoseconds>(left))) {
       windowMayHaveInput_ = true;
@@ -471,16 +477,30 @@ void DemoSource::WaitForWindowSystem(Clock::time_point until) {
     return;
   }
   windowMayHaveInput_ = true;
-  if (left <= Clock::duration::zero()) return;
   const auto ms = std::chrono::duration_cast<milliseconds>(left).count();
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max<int64_t>(ms, 1))) == 1) Intake(e);
 }
 
-bool DemoSource::UiWantsFrame() const {
-  return framesOwed_ > 0 || (scenario_ != nullptr && scenario_->events().size() != eventsShown_) ||
-         FocusName() != focusShown_ || win16::BeepCount() != beeps_ ||
-         (flashing_ && Clock::now() >= flashUntil_);
+// A form that moved, changed size, came or went is looked for when something drew (moving or
+// showing a window paints) and now and then (hiding a form paints nothing of the emulated
+// world's); the drawing and the caret at every look.
+bool DemoSource::ScreenChanged() const {
+  if (screen_.Drawn()) return true;
+  if (Clock::now() - formsLookedAt_ < kPanelGap) return false;
+  formsLookedAt_ = Clock::now();
+  return screen_.Changed(scenario_->host().Forms());
+}
+
+bool DemoSource::PanelsChanged() const {
+  return scenario_->events().size() != eventsShown_ || GetFocus() != focusShown_ ||
+         win16::BeepCount() != beepsShown_;
+}
+
+bool DemoSource::FrameWanted() const {
+  const bool flash = flashing_ && Clock::now() < flashUntil_;
+  return exposed_ || framesOwed_ > 0 || flash != flashShown_ ||
+         (panelsStale_ && Clock::now() - lastPanels_ >= kPanelGap) || ScreenChanged();
 }
 
 void DemoSource::Refresh(DWORD now) {
@@ -495,6 +515,7 @@ void DemoSource::Refresh(DWORD now) {
   if (deliveredSinceRefresh_) {
     deliveredSinceRefresh_ = false;
     clipboard_.Export();
+    windowMayHaveInput_ = true;
   }
   if (settings_.design && model_->selected != 0 &&
       win16::TimeReached(now, propertiesReadAt_ + kPropertyReadGap) &&
@@ -509,33 +530,38 @@ void DemoSource::Refresh(DWORD now) {
     recording_->flush();
   }
   ShowCursor();
-  if (!UiWantsFrame() && !screen_.Changed(scenario_->host().Forms())) return;
-  if (Clock::now() - lastFrame_ < kFrameGap) return;
+  if (PanelsChanged()) panelsStale_ = true;
+  if (!FrameWanted() || Clock::now() - lastFrame_ < kFrameGap) return;
   Frame(now);
 }
 
+// What changed goes to the window: the screen's changed part at once, the panels when the
+// person works them, or at most a few times a second when only what they report moved on (the
+// event log of a held spin button grows at every step).
 void DemoSource::Frame(DWORD) {
   const std::vector<HWND> forms = scenario_->host().Forms();
-  if (screen_.Changed(forms)) {
+  bool whole = exposed_;
+  if (ScreenChanged()) {
+    formsLookedAt_ = Clock::now();
     screen_.Compose(forms);
-    window_.Arrange(screen_.width(), screen_.height(), window_.layout().zoom);
-    window_.UploadScreen(screen_.pixels(), screen_.width(), screen_.height());
-  }
-  SDL_Renderer* r = window_.renderer();
-  SDL_SetRenderDrawColor(r, 0x80, 0x80, 0x80, 0xFF);
-  SDL_RenderClear(r);
-  window_.DrawScreen();
-  if (settings_.design) DrawDesignFrame();
-  if (flashing_) {
-    if (Clock::now() < flashUntil_) {
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(r, 0xFF, 0xFF, 0xFF, 0x90);
-      SDL_RenderFillRect(r, &window_.layout().screen);
-    } else {
-      flashing_ = false;
+    if (window_.Arrange(screen_.width(), screen_.height(), window_.layout().zoom)) {
+      ui_.UseRenderer(window_.panelRenderer());
+      whole = true;
+      panelsStale_ = true;
     }
   }
-  if (uiReady_) {
+  const bool flash = flashing_ && Clock::now() < flashUntil_;
+  const bool marked = settings_.design && model_->selected != 0;
+  // A flash, a selection mark, or their end change the screen as a whole.
+  if (flash != flashShown_ || marked || markShown_) whole = true;
+  window_.ShowScreen(screen_.pixels(), screen_.width(), screen_.height(), whole, flash);
+  flashShown_ = flash;
+  if (!flash) flashing_ = false;
+  if (marked) DrawDesignFrame();
+  markShown_ = marked;
+  const auto now = Clock::now();
+  if (uiReady_ && (whole || framesOwed_ > 0 || (panelsStale_ && now - lastPanels_ >= kPanelGap))) {
+    window_.BeginPanels();
     ui_.NewFrame();
     PanelStatus status;
     status.focus = FocusName();
@@ -543,47 +569,39 @@ void DemoSource::Frame(DWORD) {
     status.zoom = window_.layout().zoom;
     status.recording = settings_.recordPath;
     panels_->Draw(window_.layout().panel, status);
-    ui_.Render();
+    ui_.Render(window_.panelSurface());
+    window_.ShowPanels();
+    lastPanels_ = now;
+    panelsStale_ = false;
+    framesOwed_ = std::max(framesOwed_ - 1, 0);
+    eventsShown_ = scenario_->events().size();
+    focusShown_ = GetFocus();
+    beepsShown_ = win16::BeepCount();
   }
-  SDL_RenderPresent(r);
+  window_.Present(exposed_);
+  exposed_ = false;
+  windowMayHaveInput_ = true;  // presenting waits for the window system, which may send events
   lastFrame_ = Clock::now();
-  framesOwed_ = std::max(framesOwed_ - 1, 0);
-  eventsShown_ = scenario_->events().size();
-  focusShown_ = FocusName();
 }
 
 // The designer's handles around the selected control.
 void DemoSource::DrawDesignFrame() {
-  if (model_->selected == 0) return;
   HWND hwnd = scenario_->host().ControlHwnd(model_->selected);
   if (!IsWindow(hwnd)) return;
   RECT r;
   GetWindowRect(hwnd, &r);
-  const Layout& l = window_.layout();
-  const int z = l.zoom;
-  const SDL_Rect frame{l.screen.x + r.left * z - 2, l.screen.y + r.top * z - 2,
-                       (r.right - r.left) * z + 4, (r.bottom - r.top) * z + 4};
-  SDL_Renderer* ren = window_.renderer();
-  SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(ren, 0x00, 0x00, 0x80, 0xFF);
-  SDL_RenderDrawRect(ren, &frame);
-  const int handle = 3 * z;
-  for (int hx : {frame.x, frame.x + frame.w / 2, frame.x + frame.w}) {
-    for (int hy : {frame.y, frame.y + frame.h / 2, frame.y + frame.h}) {
-      if (hx == frame.x + frame.w / 2 && hy == frame.y + frame.h / 2) continue;
-      const SDL_Rect h{hx - handle / 2, hy - handle / 2, handle, handle};
-      SDL_RenderFillRect(ren, &h);
-    }
-  }
+  window_.MarkSelection(r);
 }
 
 void DemoSource::ShowCursor() {
+  bool changed = false;
   if (mouseOverScreen_ || buttonsDown_ != 0) {
-    cursor_.ShowEmulated(GetCursor(), window_.layout().zoom);
+    changed = cursor_.ShowEmulated(GetCursor(), window_.layout().zoom);
   } else {
-    cursor_.ShowSystem(uiReady_ && ui_.WantsTextCursor() ? SDL_SYSTEM_CURSOR_IBEAM
-                                                         : SDL_SYSTEM_CURSOR_ARROW);
+    changed = cursor_.ShowSystem(uiReady_ && ui_.WantsTextCursor() ? SDL_SYSTEM_CURSOR_IBEAM
+                                                                   : SDL_SYSTEM_CURSOR_ARROW);
   }
+  if (changed) windowMayHaveInput_ = true;
 }
 
 // --- The end --------------------------------------------------------------------------------
@@ -605,7 +623,7 @@ void DemoSource::WriteState() {
 void DemoSource::Finish() {
   if (tookOver_) {
     framesOwed_ = std::max(framesOwed_, 1);
-    lastFrame_ = {};
+    exposed_ = true;
     Frame(GetCurrentTime());
     if (!settings_.screenshotPath.empty() && !window_.SavePng(settings_.screenshotPath)) {
       std::fprintf(stderr, "koreal demo: cannot write the screenshot %s\n",

@@ -91,7 +91,10 @@ class DemoSource : public win16::InputSource {
   void Frame(DWORD now);
   void DrawDesignFrame();
   void ShowCursor();
-  bool UiWantsFrame() const;
+  // Whether what the panels report moved on since they were last drawn.
+  bool PanelsChanged() const;
+  bool ScreenChanged() const;
+  bool FrameWanted() const;
   void WaitForWindowSystem(Clock::time_point until);
 
   HWND MainForm() const;
@@ -136,9 +139,16 @@ class DemoSource : public win16::InputSource {
   Clock::time_point flashUntil_{};
   bool flashing_ = false;
   Clock::time_point lastFrame_{};
-  int framesOwed_ = 0;
+  Clock::time_point lastPanels_{};
+  int framesOwed_ = 0;  // panel frames owed to what the person did in them
+  bool panelsStale_ = false;
+  bool exposed_ = false;  // the window system lost the window's pixels: all of it again
+  bool flashShown_ = false;
+  bool markShown_ = false;
   size_t eventsShown_ = 0;
-  std::string focusShown_;
+  HWND focusShown_ = 0;
+  mutable std::chrono::steady_clock::time_point formsLookedAt_{};
+  int beepsShown_ = 0;
   bool deliveredSinceRefresh_ = false;
   DWORD propertiesReadAt_ = 0;
   uint64_t drawsAtPropertyRead_ = 0;

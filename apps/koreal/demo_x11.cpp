@@ -15,10 +15,6 @@ void* X11DisplayOf(SDL_Window* window) {
   return info.info.x11.display;
 }
 
-bool X11EventsWaiting(void* display) {
-  return XEventsQueued(static_cast<Display*>(display), QueuedAfterFlush) > 0;
-}
-
 bool X11Wait(void* display, std::chrono::nanoseconds timeout) {
   pollfd fd{ConnectionNumber(static_cast<Display*>(display)), POLLIN, 0};
   const auto ns = timeout.count();

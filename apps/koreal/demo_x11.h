@@ -11,8 +11,6 @@ namespace koreal::demo {
 // The X display a window is on; nullptr when the window system is not X11.
 void* X11DisplayOf(SDL_Window* window);
 
-// Whether events wait on the connection, after sending what the program queued for it.
-bool X11EventsWaiting(void* display);
 // Waits until the connection has input, a signal arrives or the time has passed; false when the
 // time passed with nothing.
 bool X11Wait(void* display, std::chrono::nanoseconds timeout);
