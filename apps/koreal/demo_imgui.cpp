@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -236,6 +237,7 @@ ImGuiLayer::~ImGuiLayer() {
 bool ImGuiLayer::Init(SDL_Window* window, SDL_Renderer* renderer, float fontPixels,
                       std::string* error) {
   renderer_ = renderer;
+  window_ = window;
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   started_ = true;
@@ -302,6 +304,15 @@ bool ImGuiLayer::Process(const SDL_Event& e) {
 
 void ImGuiLayer::NewFrame() {
   ImGui_ImplSDL2_NewFrame();
+  // The window system's own look at the mouse, in the window: the global position the backend
+  // reads on X11 is one SDL keeps from its last motion event, which a pointer warped by
+  // another program (xdotool) leaves stale.
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  ImGui::GetIO().MousePos = SDL_GetMouseFocus() == window_
+                                ? ImVec2(static_cast<float>(x), static_cast<float>(y))
+                                : ImVec2(-FLT_MAX, -FLT_MAX);
   ImGui::NewFrame();
 }
 

@@ -36,6 +36,7 @@ class ImGuiLayer {
  private:
   void CreateFontTexture();
 
+  SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* font_ = nullptr;
   std::unique_ptr<Atlas> atlas_;

@@ -50,15 +50,21 @@ size_t StartingLocale(const DemoOptions& o, std::vector<DemoLocale>* locales) {
   return o.winIni.empty() ? 0 : locales->size();
 }
 
-int Run(const DemoOptions& o) {
+// The command that plays the first example in a terminal, as the user can type it.
+std::string PlayCommand(const char* program) {
+  const std::filesystem::path examples = std::filesystem::path(KOREAL_DEMO_FORM).parent_path();
+  return std::string(program) + " play " + (examples / "first.lua").string();
+}
+
+int Run(const DemoOptions& o, const char* program) {
   // Before the window exists, so that whoever sees the window may ask for the state.
   std::signal(SIGUSR1, OnStateSignal);
   std::string reason;
   if (!DemoWindow::OpenDisplay(&reason)) {
     std::fprintf(stderr,
-                 "koreal demo: no display to open its window on (%s); `koreal play "
-                 "examples/first.lua` runs a form in the terminal instead\n",
-                 reason.c_str());
+                 "koreal demo: no display to open its window on (%s); `%s` runs a form in the "
+                 "terminal instead\n",
+                 reason.c_str(), PlayCommand(program).c_str());
     return kScriptFailed;
   }
   const std::string script = o.script.empty() ? KOREAL_DEMO_FORM : o.script;
@@ -126,7 +132,7 @@ int RunDemo(int argc, char** argv) {
   // The window, its renderer and everything made with them are gone by now. SDL_Quit is left
   // out: it would unload the X libraries SDL opened itself, and what those keep for the
   // process' life would then look to the leak checker like memory nobody holds.
-  return Run(options);
+  return Run(options, argv[0]);
 }
 
 }  // namespace koreal::demo

@@ -316,8 +316,10 @@ bool DemoSource::OnMotion(const SDL_Event& e, DWORD now) {
   if (uiReady_) ui_.Process(e);
   // Only the newest of the moves waiting counts.
   if (!events_.empty() && events_.front().type == SDL_MOUSEMOTION) return false;
+  const bool wasOverScreen = mouseOverScreen_;
   mouseOverScreen_ = window_.OverScreen(e.motion.x, e.motion.y);
-  if (uiReady_ && !mouseOverScreen_) framesOwed_ = std::max(framesOwed_, 2);
+  // Over the panels, and on leaving them, they show where the mouse is.
+  if (uiReady_ && (!mouseOverScreen_ || !wasOverScreen)) framesOwed_ = std::max(framesOwed_, 2);
   const bool toForm = mouseOverScreen_ || buttonsDown_ != 0 || GetCapture() != 0;
   if (!toForm || MainForm() == 0) return false;
   const POINT screen = window_.ToScreen(e.motion.x, e.motion.y);
@@ -617,6 +619,9 @@ void DemoSource::WriteState() {
     panels.locales.emplace_back(locales[i].label, at);
   }
   panels.zoom = window_.layout().zoom;
+  panels.selected = model_->selectedName;
+  panels.helpTitle = model_->help.title;
+  panels.helpFrom = model_->help.from;
   WriteStateFile(settings_.statePath, StateJson(*scenario_, ++stateSerial_, panels));
 }
 

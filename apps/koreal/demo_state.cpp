@@ -48,8 +48,12 @@ std::string ClipboardText() {
 }  // namespace
 
 std::string JsonString(const std::string& bytes) {
+  return JsonUtf8(Utf8FromCp1252(bytes));
+}
+
+std::string JsonUtf8(const std::string& utf8) {
   std::string out = "\"";
-  for (char c : Utf8FromCp1252(bytes)) {
+  for (char c : utf8) {
     const auto b = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -90,7 +94,9 @@ std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels)
             ", \"x\": " + std::to_string(at[0]) + ", \"y\": " + std::to_string(at[1]) +
             ", \"w\": " + std::to_string(at[2]) + ", \"h\": " + std::to_string(at[3]) + "}";
   }
-  json += "\n  ],\n  \"intl\": {";
+  json += "\n  ],\n  \"selected\": " + JsonString(panels.selected) + ",\n";
+  json += "  \"help\": {\"title\": " + JsonUtf8(panels.helpTitle) +
+          ", \"from\": " + JsonUtf8(panels.helpFrom) + "},\n  \"intl\": {";
   first = true;
   for (const std::string& key : IntlKeyNames()) {
     char buffer[256];

@@ -15,8 +15,9 @@ class Scenario;
 
 namespace koreal::demo {
 
-// A JSON string for a text of Windows-1252 bytes.
+// A JSON string for a text of Windows-1252 bytes, and for one already in UTF-8.
 std::string JsonString(const std::string& bytes);
+std::string JsonUtf8(const std::string& utf8);
 
 // What the tool panels show, for the state file.
 struct PanelsState {
@@ -24,6 +25,9 @@ struct PanelsState {
   // The switch's entries: label, and where they were drawn (x, y, width, height).
   std::vector<std::pair<std::string, std::array<int, 4>>> locales;
   int zoom = 1;
+  std::string selected;   // the design view's selected control, empty for none
+  std::string helpTitle;  // the help topic shown, empty for none (UTF-8)
+  std::string helpFrom;   // what asked for it
 };
 
 // The state as JSON; `serial` counts the writes.

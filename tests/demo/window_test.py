@@ -2,7 +2,8 @@
 """The real demo window under Xvfb: a person types digits, a minus and Backspace into the
 decimal entry, tabs away from it out of range, pastes a text copied in another program, holds
 a spin button, and switches the locale; the values and the events are read back through the
-host (the demo's state), and a screenshot of the window is taken.
+host (the demo's state), and a screenshot of the window is taken. Then the design view's
+selection and help, and a demo started in a real-world locale.
 
     window_test.py KOREAL FOLDER"""
 
@@ -112,10 +113,43 @@ def run(koreal, folder):
         server.close()
 
 
+def design_and_locale(koreal, folder):
+    """The design view: a click selects a control and lists its properties without the control
+    hearing of it, a right double-click shows the help the runtime resolved; and a demo started
+    in a real-world locale."""
+    server = XServer()
+    try:
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--design"], folder)
+        w = demo.window
+        demo.until("the form is up", lambda s: s["controls"])
+        demo.xdotool("mousemove", "--window", w, *form_point(100, 48 + 12), "click", "1")
+        state = demo.until("Money selected", lambda s: s["selected"] == "Money")
+        demo.xdotool("click", "--repeat", "2", "--delay", "80", "3")
+        state = demo.until("the help shown", lambda s: s["help"]["title"] != "")
+        expect(state["help"]["title"] == "KoRealInput" and
+               state["help"]["from"] == "the control, from qel400.hlp",
+               "the control's own topic, from its help file", state)
+        expect(not any(e.startswith("Money_") for e in state["events"]),
+               "in design mode no event procedure runs", state)
+        status, _ = demo.stop()
+        expect(status == 0, f"the design view ends with status 0, not {status}")
+
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--locale", "de-CH"], folder)
+        state = demo.until("the form is up", lambda s: s["controls"])
+        expect(state["locale"] == "de-CH (from ICU)", "the switch starts at --locale's", state)
+        expect(text_of("Shown")(state) == "CHF 1\u2019234.50",
+               "the amount in Swiss German money layout", state)
+        status, _ = demo.stop()
+        expect(status == 0, f"the demo ends with status 0, not {status}")
+    finally:
+        server.close()
+
+
 def main():
     koreal, base = sys.argv[1], sys.argv[2]
     try:
         run(koreal, scratch_folder(base))
+        design_and_locale(koreal, scratch_folder(base))
     except Failure as f:
         print(f"FAILED: {f}", file=sys.stderr)
         return 1
