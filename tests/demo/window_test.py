@@ -65,6 +65,13 @@ def run(koreal, folder):
         state = demo.until("56 pasted", lambda s: text_of("Money")(s) == "$56.00")
         expect(state["clipboard"] == "56", "the emulated clipboard holds the text", state)
 
+        # Copied in the form, the text reaches the desktop's clipboard.
+        demo.xdotool("key", "--window", w, "End", "shift+Home", "ctrl+c")
+        demo.until("the selection copied", lambda s: s["clipboard"] == "$56.00")
+        pasted = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=server.env(),
+                                capture_output=True, text=True, timeout=30).stdout
+        expect(pasted == "$56.00", f"the desktop's clipboard has the copy, not {pasted!r}")
+
         # The spin button held: the first step at once, then repeats up to the limit.
         x, y = form_point(12 + 200 - 5, 156 + 6)
         demo.xdotool("mousemove", "--window", w, x, y, "mousedown", "1", "sleep", "1.2",
@@ -139,6 +146,15 @@ def design_and_locale(koreal, folder):
         expect(state["locale"] == "de-CH (from ICU)", "the switch starts at --locale's", state)
         expect(text_of("Shown")(state) == "CHF 1\u2019234.50",
                "the amount in Swiss German money layout", state)
+
+        # The keypad's 7 with Num Lock on types a 7 (xdotool turns Num Lock on for it); with Num
+        # Lock turned off again it is Home.
+        w = demo.window
+        demo.xdotool("key", "--window", w, "KP_7")
+        state = demo.until("the keypad's 7", lambda s: "Decimal_KeyPress KeyAscii=55" in s["events"])
+        expect("Decimal_KeyDown KeyCode=103 Shift=0" in state["events"], "VK_NUMPAD7", state)
+        demo.xdotool("key", "--window", w, "Num_Lock", "KP_Home")
+        demo.until("the keypad's Home", lambda s: "Decimal_KeyDown KeyCode=36 Shift=0" in s["events"])
         status, _ = demo.stop()
         expect(status == 0, f"the demo ends with status 0, not {status}")
     finally:
