@@ -1,0 +1,2 @@
+// The precompiled test framework header is made for this translation unit and reused by every
+// test program.
