@@ -1,50 +1,44 @@
 #include "numtext/display_format.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
-#include "control/realinputdata.h"
-#include "numtext/decimal_printer.h"
-#include "numtext/display_number.h"
+#include "numtext/digit_text.h"
 #include "numtext/grouping.h"
 #include "numtext/money_layout.h"
 #include "numtext/number_text.h"
 
 namespace {
 
-// The printed number as its digit text, in place: the sign dropped (the text's own sign marks
-// decide the sign) and the point written as the decimal character. A NUL decimal character (an
-// empty sDecimal) ends the digit text at the point, so such a locale shows no decimals.
-void ToDigitText(char* printed, char decimal) {
-  char* to = printed;
-  for (const char* from = printed; *from != '\0'; ++from) {
-    if (*from == '-') continue;
-    *to++ = *from == '.' ? decimal : *from;
+using DigitTextPrinter = int (*)(const char* stripped, int decimals, char decimal, char* out);
+
+// The text stripped to its number into work, its digit text printed by print, grouped into work
+// when asked (the stripped copy is spent by then) and laid out into out.
+int FormatWith(const char* text, const DisplayFormat& format, char* work, char* out,
+               DigitTextPrinter print) {
+  const bool negative = IsNegativeText(text);
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  StripToDigits(text, format.decimal, passed, work);
+  char digits[kPrintedNumberCapacity + 1];
+  print(work, format.decimals, format.decimal, digits);
+
+  const char* number = digits;
+  if (format.group) {
+    GroupThousands(digits, format.thousands, format.decimal, work);
+    number = work;
   }
-  *to = '\0';
+  if (format.money) {
+    return ComposeMoneyText(number, negative, format.symbol, format.spaced, format.negCurr, out);
+  }
+  return ComposeDecimalText(number, negative, out);
 }
 
 }  // namespace
 
 int FormatNumberText(const char* text, const DisplayFormat& format, char* work, char* out) {
-  const bool negative = IsNegativeText(text);
-  char passed[kLocaleStringSize];
-  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
-  double value = ReadDisplayNumber(text, format.decimal, passed, work);
-  // A number beyond the range of a double shows as the largest one, which reads above any limit.
-  if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
-  PrintFixed(value, format.decimals, work);
-  ToDigitText(work, format.decimal);
+  return FormatWith(text, format, work, out, PrintDigitText);
+}
 
-  if (format.group) {
-    GroupThousands(work, format.thousands, format.decimal, out);
-    std::copy_n(out, kTextBufferSize, work);
-  }
-  if (format.money) {
-    return ComposeMoneyText(work, negative, format.symbol, format.spaced, format.negCurr, out);
-  }
-  return ComposeDecimalText(work, negative, out);
+int FormatNumberTextExact(const char* text, const DisplayFormat& format, char* work, char* out) {
+  return FormatWith(text, format, work, out, PrintDigitTextExact);
 }
 
 DisplayFormat ReadDisplayFormat(SHORT moneyFormat, SHORT decimalPlaces, SHORT separator) {

@@ -23,6 +23,10 @@ struct DisplayFormat {
 // the control's size; the result is in out. Returns its length.
 int FormatNumberText(const char* text, const DisplayFormat& format, char* work, char* out);
 
+// FormatNumberText with the digit text always printed through the double (PrintDigitTextExact),
+// never on the text's own digits: the exact path that the formatter is held to.
+int FormatNumberTextExact(const char* text, const DisplayFormat& format, char* work, char* out);
+
 // The display text's settings for a control: its MoneyFormat, DecimalPlaces and Separator with
 // the locale's keys that they call for, and the currency symbol in either style, read afresh.
 DisplayFormat ReadDisplayFormat(SHORT moneyFormat, SHORT decimalPlaces, SHORT separator);

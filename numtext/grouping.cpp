@@ -6,12 +6,18 @@
 int GroupThousands(const char* digits, char thousands, char decimal, char* out) {
   TextWriter writer(out);
   const int integerDigits = FindDecimalChar(digits, decimal);
-  const int lead = integerDigits % 3;  // digits of the first, possibly short, group
-  for (int i = 0; digits[i] != '\0'; ++i) {
-    if (thousands != '\0' && i > 0 && i < integerDigits && (i - lead) % 3 == 0) {
-      writer.Put(thousands);
+  int i = 0;
+  if (thousands != '\0') {
+    // Digits left before the next thousands character: the first group may be short.
+    int left = integerDigits % 3 == 0 ? 3 : integerDigits % 3;
+    for (; i < integerDigits; ++i, --left) {
+      if (left == 0) {
+        writer.Put(thousands);
+        left = 3;
+      }
+      writer.Put(digits[i]);
     }
-    writer.Put(digits[i]);
   }
-  return writer.length();
+  for (; digits[i] != '\0'; ++i) writer.Put(digits[i]);
+  return writer.Finish();
 }

@@ -4,19 +4,25 @@
 
 namespace {
 
-// The parts of a money amount in the order of one layout. kMinus and the parentheses are
-// written only for negative amounts.
-enum Part : char { kEnd, kOpen, kClose, kMinus, kSymbol, kSpace, kNumber };
+// Where one layout puts the symbol and the sign marks, which are written only for negative
+// amounts; a mark of NUL is none. The space stands between symbol and number.
+struct Layout {
+  char lead;          // before everything
+  bool symbolFirst;   // the symbol before the number, else after it
+  char beforeNumber;  // between the space and the number
+  char afterNumber;   // between the number and the space
+  char trail;         // after everything
+};
 
-constexpr Part kLayouts[8][6] = {
-    {kOpen, kSymbol, kSpace, kNumber, kClose, kEnd},  // 0
-    {kMinus, kSymbol, kSpace, kNumber, kEnd, kEnd},   // 1
-    {kSymbol, kSpace, kMinus, kNumber, kEnd, kEnd},   // 2
-    {kSymbol, kSpace, kNumber, kMinus, kEnd, kEnd},   // 3
-    {kOpen, kNumber, kSpace, kSymbol, kClose, kEnd},  // 4
-    {kMinus, kNumber, kSpace, kSymbol, kEnd, kEnd},   // 5
-    {kNumber, kMinus, kSpace, kSymbol, kEnd, kEnd},   // 6
-    {kNumber, kSpace, kSymbol, kMinus, kEnd, kEnd},   // 7
+constexpr Layout kLayouts[8] = {
+    {'(', true, '\0', '\0', ')'},    // 0: ($ 1.50)
+    {'-', true, '\0', '\0', '\0'},   // 1: -$ 1.50
+    {'\0', true, '-', '\0', '\0'},   // 2: $ -1.50
+    {'\0', true, '\0', '\0', '-'},   // 3: $ 1.50-
+    {'(', false, '\0', '\0', ')'},   // 4: (1.50 $)
+    {'-', false, '\0', '\0', '\0'},  // 5: -1.50 $
+    {'\0', false, '\0', '-', '\0'},  // 6: 1.50- $
+    {'\0', false, '\0', '\0', '-'},  // 7: 1.50 $-
 };
 
 // iNegCurr 8 to 10 repeat earlier layouts; values the control does not know take layout 0.
@@ -37,37 +43,30 @@ int LayoutFor(INT negCurr) {
 
 int ComposeMoneyText(const char* number, bool negative, const char* symbol, bool spaced,
                      INT negCurr, char* out) {
+  const Layout& layout = kLayouts[LayoutFor(negCurr)];
   TextWriter writer(out);
-  for (Part part : kLayouts[LayoutFor(negCurr)]) {
-    switch (part) {
-      case kEnd:
-        return writer.length();
-      case kOpen:
-        if (negative) writer.Put('(');
-        break;
-      case kClose:
-        if (negative) writer.Put(')');
-        break;
-      case kMinus:
-        if (negative) writer.Put('-');
-        break;
-      case kSymbol:
-        writer.Put(symbol);
-        break;
-      case kSpace:
-        if (spaced) writer.Put(' ');
-        break;
-      case kNumber:
-        writer.Put(number);
-        break;
-    }
+  const auto mark = [&](char c) {
+    if (negative && c != '\0') writer.Put(c);
+  };
+  mark(layout.lead);
+  if (layout.symbolFirst) {
+    writer.Put(symbol);
+    if (spaced) writer.Put(' ');
   }
-  return writer.length();
+  mark(layout.beforeNumber);
+  writer.Put(number);
+  mark(layout.afterNumber);
+  if (!layout.symbolFirst) {
+    if (spaced) writer.Put(' ');
+    writer.Put(symbol);
+  }
+  mark(layout.trail);
+  return writer.Finish();
 }
 
 int ComposeDecimalText(const char* number, bool negative, char* out) {
   TextWriter writer(out);
   if (negative) writer.Put('-');
   writer.Put(number);
-  return writer.length();
+  return writer.Finish();
 }

@@ -18,12 +18,19 @@ bool IsDigitOf(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The length of a symbol of up to three characters: a loop the compiler keeps inline.
+size_t SymbolLength(const char* symbol) {
+  size_t n = 0;
+  while (n < kLocaleStringSize - 1 && symbol[n] != '\0') ++n;
+  return n;
+}
+
 }  // namespace
 
 void PassedOverSymbol(bool money, char decimal, const char* symbol,
                       char (&passed)[kLocaleStringSize]) {
   passed[0] = '\0';
-  const size_t length = strnlen(symbol, kLocaleStringSize - 1);
+  const size_t length = SymbolLength(symbol);
   if (length < 2) return;
   bool holdsDecimal = false;
   bool holdsDigit = false;
@@ -46,13 +53,40 @@ void PassedOverSymbol(bool money, char decimal, const char* symbol,
   }
 }
 
-size_t PassedSymbolAt(const char* text, size_t at, const char* passed) {
-  const size_t length = strnlen(passed, kLocaleStringSize - 1);
-  if (length == 0 || at + length > kTextCapacity) return 0;
+namespace {
+
+// Whether the length characters of passed stand at text[at], within the text's 1024 characters.
+bool SymbolStandsAt(const char* text, size_t at, const char* passed, size_t length) {
+  if (at + length > kTextCapacity) return false;
   for (size_t k = 0; k < length; ++k) {
-    if (text[at + k] != passed[k]) return 0;
+    if (text[at + k] != passed[k]) return false;
   }
-  return length;
+  return true;
+}
+
+// KeepDigitsAndDecimals, each decimal character written as point.
+int KeepNumber(const char* text, char decimal, const char* passed, char point, char* out) {
+  const size_t symbolLength = SymbolLength(passed);
+  int n = 0;
+  for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
+    const char c = text[i];
+    if (symbolLength > 0 && c == passed[0] && SymbolStandsAt(text, i, passed, symbolLength)) {
+      i += symbolLength - 1;
+    } else if (c == decimal) {  // first: a decimal character may be a digit
+      out[n++] = point;
+    } else if (IsDigitOf(c)) {
+      out[n++] = c;
+    }
+  }
+  out[n] = '\0';
+  return n;
+}
+
+}  // namespace
+
+size_t PassedSymbolAt(const char* text, size_t at, const char* passed) {
+  const size_t length = SymbolLength(passed);
+  return length > 0 && SymbolStandsAt(text, at, passed, length) ? length : 0;
 }
 
 bool InsidePassedSymbol(const char* text, size_t at, const char* passed) {
@@ -67,24 +101,9 @@ bool InsidePassedSymbol(const char* text, size_t at, const char* passed) {
 }
 
 int KeepDigitsAndDecimals(const char* text, char decimal, const char* passed, char* out) {
-  int n = 0;
-  for (size_t i = 0; i < kTextCapacity && text[i] != '\0'; ++i) {
-    const size_t skip = PassedSymbolAt(text, i, passed);
-    if (skip > 0) {
-      i += skip - 1;
-      continue;
-    }
-    const char c = text[i];
-    if (c == decimal || IsDigitOf(c)) out[n++] = c;
-  }
-  out[n] = '\0';
-  return n;
+  return KeepNumber(text, decimal, passed, decimal, out);
 }
 
 int StripToDigits(const char* text, char decimal, const char* passed, char* out) {
-  const int n = KeepDigitsAndDecimals(text, decimal, passed, out);
-  for (int i = 0; i < n; ++i) {
-    if (out[i] == decimal) out[i] = '.';
-  }
-  return n;
+  return KeepNumber(text, decimal, passed, '.', out);
 }

@@ -1,5 +1,4 @@
-// Appends characters to a text buffer of the control's size, never past its 1024 characters,
-// and keeps the text NUL-terminated.
+// Appends characters to a text buffer of the control's size, never past its 1024 characters.
 #pragma once
 
 #include <cstddef>
@@ -8,17 +7,19 @@
 
 class TextWriter {
  public:
-  explicit TextWriter(char* out) : out_(out) { out_[0] = '\0'; }
+  explicit TextWriter(char* out) : out_(out) {}
 
   void Put(char c) {
-    if (length_ >= kTextCapacity) return;
-    out_[length_++] = c;
-    out_[length_] = '\0';
+    if (length_ < kTextCapacity) out_[length_++] = c;
   }
   void Put(const char* s) {
     while (*s != '\0') Put(*s++);
   }
-  int length() const { return static_cast<int>(length_); }
+  // Ends the text with its NUL and returns its length.
+  int Finish() {
+    out_[length_] = '\0';
+    return static_cast<int>(length_);
+  }
 
  private:
   char* out_;

@@ -61,6 +61,8 @@ TEST(NumtextStrip, KeepsDigitsAndDecimalCharactersAsPoints) {
       {"R12.50", '.', "R1", "12.50"},
       {"1.50 EUR", '.', "EUR", "1.50"},
       {"kr,1,50", ',', "kr,", "1.50"},
+      // A decimal character that is a digit (an odd sDecimal) is read as the point.
+      {"1525", '5', "", "1.2."},
   };
   for (const auto& c : cases) {
     char passed[kLocaleStringSize];
