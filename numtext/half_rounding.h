@@ -10,8 +10,9 @@ constexpr int kHalfSignificantDigits = 15;
 // A text's number is significand / 10^scale, a number of at most 15 significant digits whose
 // last digit, a 5 at the place 10^-scale, is the only one past the shown decimals: half a unit
 // of the last shown place. Its leading digit stands at 10^lead. Reading it gives the nearest
-// double, which lies up to a unit of the 16th significant digit away from it, and the printer
-// rounds that double to 16 digits before the decimals: it rounds up unless the double's 16-digit
-// rounding lies below the text, that is unless the double lies more than half a unit of the 16th
-// digit below it. scale is 1 to 7 (up to six decimals shown) and significand is not 0.
+// double, less than 1.12 units of the 16th significant digit away and with the same leading
+// place (the text lies five units of its last place or more from any power of ten), and the
+// printer rounds that double half-up to 16 digits before the decimals. So the text rounds up
+// unless that rounding lies below it, that is unless the double lies more than half a unit of
+// the 16th digit below it. scale is 1 to 7 (up to six decimals shown) and significand is not 0.
 bool HalfRoundsUp(uint64_t significand, int scale, int lead);
