@@ -4,10 +4,10 @@
 // pure formatter, with the locale's characters taken straight from the bytes, and once through a
 // control's record in a strict host, with the locale read from WIN.INI as the control reads it.
 //
-// After every call: the text is NUL-terminated within 1024 characters, the caret lies within
-// it, reading a text never gives NaN, and where the locale's characters keep their meaning
-// (no digit or sign mark among them, the decimal and thousands characters apart), formatting a
-// formatted text changes nothing.
+// After every call: the text is NUL-terminated within 1024 characters, the pure formatter gives
+// what its exact path gives, the caret lies within it, reading a text never gives NaN, and where
+// the locale's characters keep their meaning (no digit or sign mark among them, the decimal and
+// thousands characters apart), formatting a formatted text changes nothing.
 //
 // Input layout: MoneyFormat, DecimalPlaces, Separator and the separator offset as 16-bit words,
 // MaxReal and MinReal as IEEE singles, a byte whose bit i says that key i of kIntlKeys is in the
@@ -121,10 +121,11 @@ bool IsSignMark(char ch) {
 // decimal or thousands character is a digit or a sign mark (its appearance changes the number
 // or the sign), where the thousands character is the decimal character, where the decimal
 // character is the blank that a money layout puts between symbol and number, or where a
-// currency symbol holds a sign mark, or shows a digit or the decimal character in money style
-// without being one that the reading passes over whole and that cannot be met inside a grouped
-// amount (it must hold a character that is neither a digit nor a decimal or thousands
-// character): the money text then holds the characters of another number.
+// currency symbol holds a sign mark or a closing parenthesis, or shows a digit or the decimal
+// character in money style without being one that the reading passes over whole and that
+// cannot be met inside a grouped amount (it must hold a character that is neither a digit nor
+// a decimal or thousands character): the money text then holds the characters of another
+// number.
 bool CharactersKeepTheirMeaning(const DisplayFormat& f) {
   if (IsDigit(f.decimal) || IsSignMark(f.decimal)) return false;
   if (IsDigit(f.thousands) || IsSignMark(f.thousands)) return false;
@@ -135,7 +136,8 @@ bool CharactersKeepTheirMeaning(const DisplayFormat& f) {
   bool holdsOtherChar = false;
   for (size_t i = 0; i < length; ++i) {
     const char c = f.symbol[i];
-    if (IsSignMark(c)) return false;
+    // The closing parenthesis too: a symbol such as "9)" is met again at the end of "(9)99)".
+    if (IsSignMark(c) || c == ')') return false;
     holdsNumberChar = holdsNumberChar || IsDigit(c) || c == f.decimal;
     holdsOtherChar = holdsOtherChar || !(IsDigit(c) || c == f.decimal || c == f.thousands);
   }
@@ -184,6 +186,14 @@ void CheckPureFormatter(const Case& c, const DisplayFormat& format) {
   FUZZ_CHECK(length >= 0 && static_cast<size_t>(length) <= kTextCapacity, detail);
   FUZZ_CHECK(strnlen(out, kTextBufferSize) == static_cast<size_t>(length), detail);
   const std::string formatted(out, length);
+
+  // The short path that rounds a text on its own digits gives what the exact path through a
+  // double and its printed digits gives.
+  static char exact[kTextBufferSize];
+  const int exactLength = FormatNumberTextExact(c.text.c_str(), format, work, exact);
+  FUZZ_CHECK(std::string(exact, exactLength) == formatted,
+             detail + " formatted " + fuzz::Shown(formatted) + " exactly " +
+                 fuzz::Shown(std::string(exact, exactLength)));
 
   FUZZ_CHECK(!std::isnan(AmountOf(c.text, format)), detail);
   const double amount = AmountOf(formatted, format);
