@@ -102,19 +102,6 @@ class TypingTest : public koreal_test::KoRealTest {
     return out;
   }
 
-  static void PutClipboard(std::string_view text) {
-    const HGLOBAL h =
-        GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-    char* p = static_cast<char*>(MapSL(GlobalLock(h)));
-    ASSERT_NE(p, nullptr);
-    text.copy(p, text.size());
-    p[text.size()] = '\0';
-    GlobalUnlock(h);
-    ASSERT_TRUE(OpenClipboard(0));
-    EmptyClipboard();
-    SetClipboardData(CF_TEXT, h);
-    CloseClipboard();
-  }
   // The clipboard's text, or "<none>" when it holds none.
   static std::string ClipboardText() {
     if (!OpenClipboard(0)) return "<closed>";

@@ -39,6 +39,8 @@ struct DestroyCase {
 
 class DestroyedInEvent : public KoRealTest, public ::testing::WithParamInterface<DestroyCase> {
  public:
+  using KoRealTest::PutClipboard;
+
   // The user: keys in the SendKeys notation to the focus window, the mouse over Amount, time.
   void Type(std::string_view sendKeys) {
     const win16::SendKeysResult keys = win16::ParseSendKeys(sendKeys);
@@ -71,19 +73,6 @@ class DestroyedInEvent : public KoRealTest, public ::testing::WithParamInterface
   void FocusOther() {
     SetFocus(host_->ControlHwnd(other_));
     Run();
-  }
-  void PutClipboard(std::string_view text) {
-    const HGLOBAL h =
-        GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-    char* p = static_cast<char*>(MapSL(GlobalLock(h)));
-    ASSERT_NE(p, nullptr);
-    text.copy(p, text.size());
-    p[text.size()] = '\0';
-    GlobalUnlock(h);
-    ASSERT_TRUE(OpenClipboard(0));
-    EmptyClipboard();
-    SetClipboardData(CF_TEXT, h);
-    CloseClipboard();
   }
 
   // The program's message loop, until the timeline is done and the queue is empty.

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/realinputdata.h"
 #include "vbhost/host.h"
 #include "win16/kernel.h"
+#include "win16/paint.h"
 #include "win16/platform.h"
 
 namespace koreal_test {
@@ -112,6 +114,21 @@ class KoRealTest : public ::testing::Test {
     vbhost::Value v;
     EXPECT_EQ(host_->GetProperty(hctl, name, &v), 0) << name;
     return v;
+  }
+
+  // Puts a text on the clipboard as a program of the desktop would: a shareable block of its own.
+  static void PutClipboard(std::string_view text) {
+    const HGLOBAL h =
+        GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
+    char* p = static_cast<char*>(MapSL(GlobalLock(h)));
+    ASSERT_NE(p, nullptr);
+    text.copy(p, text.size());
+    p[text.size()] = '\0';
+    GlobalUnlock(h);
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, h);
+    CloseClipboard();
   }
 
   std::unique_ptr<vbhost::Host> host_;
