@@ -15,13 +15,14 @@ namespace {
 
 constexpr SHORT kCornerDiameter = 8;
 
-void DrawFrame(HDC hdc, const RealInputData& data, const Layout& l) {
+void DrawFrame(Painter& painter, const RealInputData& data, const Layout& l) {
+  const HDC hdc = painter.hdc();
   const COLORREF fill = ResolveColor(data.FillColor);
   const COLORREF border = ResolveColor(data.BorderColor);
   const RECT& c = l.client;
   if (data.BorderStyle == 2) {
     // The corners outside the rounded frame show the form's background.
-    Fill(hdc, c, GetSysColor(COLOR_WINDOW));
+    painter.Fill(c, GetSysColor(COLOR_WINDOW));
     HPEN pen = CreatePen(PS_SOLID, 1, border);
     HBRUSH brush = CreateSolidBrush(fill);
     HGDIOBJ oldPen = SelectObject(hdc, pen);
@@ -33,52 +34,52 @@ void DrawFrame(HDC hdc, const RealInputData& data, const Layout& l) {
     DeleteObject(pen);
     return;
   }
-  Fill(hdc, c, fill);
-  if (data.BorderStyle == 1) Edges(hdc, c, 1, border, border);
+  painter.Fill(c, fill);
+  if (data.BorderStyle == 1) painter.Edges(c, 1, border, border);
 }
 
-void DrawBevel(HDC hdc, const RealInputData& data, const RECT& field) {
+void DrawBevel(Painter& painter, const RealInputData& data, const RECT& field) {
   const int size = BevelWidth(data.BevelStyle, data.BevelSize);
   if (size == 0) return;
   const COLORREF light = ResolveColor(data.LightColor);
   const COLORREF shadow = ResolveColor(data.ShadowColor);
   switch (data.BevelStyle) {
     case 1:  // raised: lit from the top left
-      Edges(hdc, field, size, light, shadow);
+      painter.Edges(field, size, light, shadow);
       break;
     case 2: {  // chiselled: a lowered groove outside, a raised ridge inside
       const int outer = (size + 1) / 2;
-      Edges(hdc, field, outer, shadow, light);
-      Edges(hdc, InsetRect(field, outer), size - outer, light, shadow);
+      painter.Edges(field, outer, shadow, light);
+      painter.Edges(InsetRect(field, outer), size - outer, light, shadow);
       break;
     }
     case 3:  // a shadow cast to the right and below
-      Band(hdc, field, Side::Right, size, shadow);
-      Band(hdc, field, Side::Bottom, size, shadow);
+      painter.Band(field, Side::Right, size, shadow);
+      painter.Band(field, Side::Bottom, size, shadow);
       break;
     case 4:  // a shadow cast to the left and below
-      Band(hdc, field, Side::Left, size, shadow);
-      Band(hdc, field, Side::Bottom, size, shadow);
+      painter.Band(field, Side::Left, size, shadow);
+      painter.Band(field, Side::Bottom, size, shadow);
       break;
     default:  // lowered: the light falls on the far edges
-      Edges(hdc, field, size, shadow, light);
+      painter.Edges(field, size, shadow, light);
       break;
   }
 }
 
 // One spin button: a framed button face with an arrow, sunk while pressed.
-void DrawSpinButton(HDC hdc, const RECT& r, bool up, bool pressed) {
+void DrawSpinButton(Painter& painter, const RECT& r, bool up, bool pressed) {
   if (r.right - r.left < 3 || r.bottom - r.top < 3) return;
-  Fill(hdc, r, GetSysColor(COLOR_BTNFACE));
+  painter.Fill(r, GetSysColor(COLOR_BTNFACE));
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-  Edges(hdc, r, 1, frame, frame);
+  painter.Edges(r, 1, frame, frame);
   const RECT face = InsetRect(r, 1);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   if (pressed) {
-    Band(hdc, face, Side::Top, 1, shadow);
-    Band(hdc, face, Side::Left, 1, shadow);
+    painter.Band(face, Side::Top, 1, shadow);
+    painter.Band(face, Side::Left, 1, shadow);
   } else {
-    Edges(hdc, face, 1, GetSysColor(COLOR_BTNHIGHLIGHT), shadow);
+    painter.Edges(face, 1, GetSysColor(COLOR_BTNHIGHLIGHT), shadow);
   }
   // The arrow: a triangle as high as a third of the smaller side, shifted with the press.
   const int w = face.right - face.left;
@@ -87,17 +88,17 @@ void DrawSpinButton(HDC hdc, const RECT& r, bool up, bool pressed) {
   const int shift = pressed ? 1 : 0;
   const int cx = face.left + w / 2 + shift - (w % 2 == 0 ? 1 : 0);
   const int top = face.top + (h - rows) / 2 + shift;
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
   for (int k = 0; k < rows; ++k) {
     const int half = up ? k : rows - 1 - k;
-    Fill(hdc, cx - half, top + k, cx + half + 1 + (w % 2 == 0 ? 1 : 0), top + k + 1,
-         GetSysColor(COLOR_BTNTEXT));
+    painter.Fill(cx - half, top + k, cx + half + 1 + (w % 2 == 0 ? 1 : 0), top + k + 1, ink);
   }
 }
 
-void DrawSpinButtons(HDC hdc, const RealInputData& data, const Layout& l) {
+void DrawSpinButtons(Painter& painter, const RealInputData& data, const Layout& l) {
   if (l.spinWidth == 0) return;
-  DrawSpinButton(hdc, l.spinUp, true, data.SpinState == 2);
-  DrawSpinButton(hdc, l.spinDown, false, data.SpinState == 3);
+  DrawSpinButton(painter, l.spinUp, true, data.SpinState == 2);
+  DrawSpinButton(painter, l.spinDown, false, data.SpinState == 3);
 }
 
 // The relief: copies in the light and shadow colours behind the text, offset by one pixel,
@@ -182,9 +183,10 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   GetClientRect(hwnd, &client);
   const Layout l = LayOut(*data, *block, client, tm.tmHeight);
   StoreSpinGeometry(*data, l);
-  DrawFrame(hdc, *data, l);
-  DrawBevel(hdc, *data, l.field);
-  DrawSpinButtons(hdc, *data, l);
+  Painter painter(hdc);
+  DrawFrame(painter, *data, l);
+  DrawBevel(painter, *data, l.field);
+  DrawSpinButtons(painter, *data, l);
   DrawText(hdc, *data, *block, l);
   ShowSelection(hdc, *data, *block, l);
   PlaceCaret(hwnd, *data, *block, l);

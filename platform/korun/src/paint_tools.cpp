@@ -5,18 +5,22 @@
 
 namespace korun {
 
-void Fill(HDC hdc, const RECT& rect, COLORREF color) {
-  SetBkColor(hdc, color);
-  ExtTextOut(hdc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+void Painter::Fill(const RECT& rect, COLORREF color) {
+  if (!backgroundSet_ || background_ != color) {
+    SetBkColor(hdc_, color);
+    background_ = color;
+    backgroundSet_ = true;
+  }
+  ExtTextOut(hdc_, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
-void Fill(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
+void Painter::Fill(int left, int top, int right, int bottom, COLORREF color) {
   const RECT r{static_cast<SHORT>(left), static_cast<SHORT>(top), static_cast<SHORT>(right),
                static_cast<SHORT>(bottom)};
-  Fill(hdc, r, color);
+  Fill(r, color);
 }
 
-void Band(HDC hdc, const RECT& r, Side side, int width, COLORREF color) {
+void Painter::Band(const RECT& r, Side side, int width, COLORREF color) {
   // Lines past the middle of the rectangle would be empty; a bevel far wider than the control
   // costs no more than one that fills it.
   const int room = (std::min(r.right - r.left, r.bottom - r.top) + 1) / 2;
@@ -26,26 +30,26 @@ void Band(HDC hdc, const RECT& r, Side side, int width, COLORREF color) {
   for (int i = 0; i < lines; ++i) {
     switch (side) {
       case Side::Top:
-        Fill(hdc, r.left + i, r.top + i, r.right - i - 1, r.top + i + 1, color);
+        Fill(r.left + i, r.top + i, r.right - i - 1, r.top + i + 1, color);
         break;
       case Side::Left:
-        Fill(hdc, r.left + i, r.top + i, r.left + i + 1, r.bottom - i - 1, color);
+        Fill(r.left + i, r.top + i, r.left + i + 1, r.bottom - i - 1, color);
         break;
       case Side::Bottom:
-        Fill(hdc, r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i, color);
+        Fill(r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i, color);
         break;
       case Side::Right:
-        Fill(hdc, r.right - i - 1, r.top + i, r.right - i, r.bottom - i, color);
+        Fill(r.right - i - 1, r.top + i, r.right - i, r.bottom - i, color);
         break;
     }
   }
 }
 
-void Edges(HDC hdc, const RECT& r, int width, COLORREF topLeft, COLORREF bottomRight) {
-  Band(hdc, r, Side::Top, width, topLeft);
-  Band(hdc, r, Side::Left, width, topLeft);
-  Band(hdc, r, Side::Bottom, width, bottomRight);
-  Band(hdc, r, Side::Right, width, bottomRight);
+void Painter::Edges(const RECT& r, int width, COLORREF topLeft, COLORREF bottomRight) {
+  Band(r, Side::Top, width, topLeft);
+  Band(r, Side::Left, width, topLeft);
+  Band(r, Side::Bottom, width, bottomRight);
+  Band(r, Side::Right, width, bottomRight);
 }
 
 }  // namespace korun

@@ -1,6 +1,7 @@
-// Device contexts of windows. A context names its window, not a place: where it draws is found
-// at each call, so a context stays right while its window moves. Released contexts are kept
-// for reuse, so that a window drawn again and again allocates nothing.
+// Device contexts of windows. A context names its window, not a place: where it draws is worked
+// out again whenever the windows' layout changed since its last call, so a context stays right
+// while its window moves. Released contexts are kept for reuse, so that a window drawn again
+// and again allocates nothing.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -76,23 +77,65 @@ void FreeDc(HDC hdc) {
 
 namespace {
 
-// Where the context draws, from the windows as they are placed now.
-bool WorkOutTarget(const DeviceContext& dc, DrawTarget* target) {
+// Where a window's contexts draw before any paint clip, kept for the window drawn last while the
+// layout generation stands still: the control redrawn at every key gets a new context each
+// time, and would otherwise walk up to its top-level window and look up its surface again.
+// Whatever could change the answer (a window made, destroyed, moved, sized, shown, hidden or
+// restyled, a surface dropped) moves the generation.
+struct WindowTarget {
+  HWND hwnd = 0;
+  uint32_t generation = 0;
+  bool found = false;  // the window exists and has a surface
+  DrawTarget target;
+};
+
+WindowTarget& LastWindowTarget() {
+  static WindowTarget last;
+  return last;
+}
+
+const WindowTarget& WindowTargetOf(HWND hwnd, uint32_t generation) {
+  WindowTarget& last = LastWindowTarget();
+  if (last.hwnd == hwnd && last.generation == generation) return last;
+  last = WindowTarget{hwnd, generation, false, DrawTarget{}};
   Placement place;
-  if (!PlaceWindow(dc.hwnd, &place)) return false;
+  if (!PlaceWindow(hwnd, &place)) return last;
   Surface* surface = SurfaceOf(place.top);
-  if (surface == nullptr) return false;
-  target->surface = surface;
-  target->originX = place.originX;
-  target->originY = place.originY;
-  PixelRect clip = Intersect(place.visible, PixelRect{0, 0, surface->width, surface->height});
+  if (surface == nullptr) return last;
+  last.found = true;
+  last.target.surface = surface;
+  last.target.originX = place.originX;
+  last.target.originY = place.originY;
+  last.target.clip = Intersect(place.visible, PixelRect{0, 0, surface->width, surface->height});
+  return last;
+}
+
+// Where the context draws, from the windows as they are placed now.
+bool WorkOutTarget(const DeviceContext& dc, uint32_t generation, DrawTarget* target) {
+  const WindowTarget& w = WindowTargetOf(dc.hwnd, generation);
+  if (!w.found) return false;
+  *target = w.target;
   if (dc.forPaint) {
     const RECT& r = dc.paintClip;
-    clip = Intersect(clip, PixelRect{r.left + place.originX, r.top + place.originY,
-                                     r.right + place.originX, r.bottom + place.originY});
+    target->clip =
+        Intersect(target->clip, PixelRect{r.left + target->originX, r.top + target->originY,
+                                          r.right + target->originX, r.bottom + target->originY});
   }
-  target->clip = clip;
-  return !clip.empty();
+  return !target->clip.empty();
+}
+
+// A row of pixels in one colour, four at a time.
+void FillRow(uint32_t* row, size_t width, uint32_t pixel) {
+  if (width < 4) {
+    for (size_t x = 0; x < width; ++x) row[x] = pixel;
+    return;
+  }
+  using Quad = uint32_t __attribute__((vector_size(16)));
+  const Quad quad = {pixel, pixel, pixel, pixel};
+  size_t x = 0;
+  for (; x + 4 <= width; x += 4) std::memcpy(row + x, &quad, sizeof quad);
+  // The last few, overlapping pixels that already hold the colour.
+  if (x < width) std::memcpy(row + width - 4, &quad, sizeof quad);
 }
 
 }  // namespace
@@ -101,48 +144,28 @@ uint64_t DrawCount() {
   return Draws();
 }
 
-bool TargetOf(const DeviceContext& dc, DrawTarget* target) {
+const DrawTarget* TargetOf(const DeviceContext& dc) {
   const uint32_t generation = WindowLayoutGeneration();
   if (dc.targetGeneration != generation) {
-    dc.targetDrawable = WorkOutTarget(dc, &dc.target);
+    dc.targetDrawable = WorkOutTarget(dc, generation, &dc.target);
     dc.targetGeneration = generation;
   }
-  *target = dc.target;
-  if (!dc.targetDrawable) return false;
+  if (!dc.targetDrawable) return nullptr;
   ++Draws();
-  return true;
+  return &dc.target;
 }
 
-PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom) {
-  return Intersect(
-      t.clip, PixelRect{left + t.originX, top + t.originY, right + t.originX, bottom + t.originY});
-}
-
-// Narrow stretches, the edges and lines that most calls fill, are stored pixel by pixel; a
-// wide one has its first row filled by doubling what is filled already and the other rows
-// copied from it: a few block copies in place of a store per pixel.
 void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
   if (r.empty()) return;
-  constexpr size_t kNarrow = 16;
   const auto width = static_cast<size_t>(r.right - r.left);
-  uint32_t* first = s.pixels.data() + static_cast<size_t>(r.top) * s.width + r.left;
   const auto rows = static_cast<size_t>(r.bottom - r.top);
-  if (width <= kNarrow) {
-    for (size_t y = 0; y < rows; ++y) {
-      uint32_t* row = first + y * s.width;
-      for (size_t x = 0; x < width; ++x) row[x] = pixel;
-    }
+  const auto stride = static_cast<size_t>(s.width);
+  uint32_t* row = s.pixels.data() + static_cast<size_t>(r.top) * stride + r.left;
+  if (width == 1) {  // an edge's column
+    for (size_t y = 0; y < rows; ++y, row += stride) *row = pixel;
     return;
   }
-  for (size_t x = 0; x < kNarrow; ++x) first[x] = pixel;
-  for (size_t done = kNarrow; done < width;) {
-    const size_t more = std::min(done, width - done);
-    std::memcpy(first + done, first, more * sizeof(uint32_t));
-    done += more;
-  }
-  for (size_t y = 1; y < rows; ++y) {
-    std::memcpy(first + y * s.width, first, width * sizeof(uint32_t));
-  }
+  for (size_t y = 0; y < rows; ++y, row += stride) FillRow(row, width, pixel);
 }
 
 void XorPixels(Surface& s, const PixelRect& r, uint32_t mask) {

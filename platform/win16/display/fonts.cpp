@@ -29,6 +29,10 @@ struct RealFont {
   bool slanted = false;
   FontMetrics metrics;
   std::array<Glyph, 256> glyphs;
+  // Each glyph's advance once it is measured, side by side, so that GetCharWidth over the whole
+  // range is one copy rather than a walk over every glyph; and whether all 256 are.
+  std::array<INT, 256> advances{};
+  bool allMeasured = false;
   ~RealFont() {
     if (face != nullptr) FT_Done_Face(face);
   }
@@ -210,6 +214,7 @@ void Render(RealFont& f, BYTE ch, Glyph& g) {
   if (f.slanted) FT_GlyphSlot_Oblique(slot);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
   g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  f.advances[ch] = static_cast<INT>(g.advance);
   g.left = slot->bitmap_left;
   g.top = slot->bitmap_top;
   g.width = static_cast<int>(slot->bitmap.width);
@@ -260,14 +265,17 @@ const FontMetrics& MetricsOf(const RealFont& font) {
 // would take seconds and hundreds of megabytes in a large font, for characters that may never
 // be drawn.
 void AdvancesOf(RealFont& font, BYTE first, BYTE last, INT* out) {
-  for (unsigned ch = first; ch <= last; ++ch) {
-    Glyph& g = font.glyphs[ch];
-    if (!g.measured) {
+  if (!font.allMeasured) {
+    for (unsigned ch = first; ch <= last; ++ch) {
+      Glyph& g = font.glyphs[ch];
+      if (g.measured) continue;
       g.advance = font.face != nullptr ? OutlineAdvance(font, static_cast<int>(ch)) : 0;
       g.measured = true;
+      font.advances[ch] = static_cast<INT>(g.advance);
     }
-    out[ch - first] = static_cast<INT>(g.advance);
+    font.allMeasured = first == 0 && last == 0xFF;
   }
+  std::copy(font.advances.begin() + first, font.advances.begin() + last + 1, out);
 }
 
 const Glyph& GlyphOf(RealFont& font, BYTE ch) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "surfaces.h"
+#include "win16/display.h"
 #include "win16/gdi.h"
 
 namespace win16 {
@@ -67,11 +68,21 @@ DeviceContext* FindDc(HDC hdc);
 HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip);
 void FreeDc(HDC hdc);
 
-// False when there is nothing to draw into (no context, no window, nothing visible).
-bool TargetOf(const DeviceContext& dc, DrawTarget* target);
+// Where the context draws now, counted as a drawing call; nullptr when there is nothing to draw
+// into (no window, nothing of it visible). Good until the next call that can move a window.
+const DrawTarget* TargetOf(const DeviceContext& dc);
 
 // The clip of a target narrowed to a rectangle given in client coordinates.
-PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom);
+inline PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom) {
+  return Intersect(
+      t.clip, PixelRect{left + t.originX, top + t.originY, right + t.originX, bottom + t.originY});
+}
+
+// A COLORREF as a surface pixel, as PixelOfColor gives it, without a call for a plain colour.
+inline uint32_t PixelOf(COLORREF color) {
+  if ((color & 0x80000000u) != 0) return PixelOfColor(color);
+  return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
 
 // Pixel operations over a surface rectangle already clipped.
 void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel);

@@ -14,12 +14,12 @@ namespace {
 // number is a system colour index plus one, as class backgrounds give them.
 bool BrushPixel(HBRUSH brush, uint32_t* pixel) {
   if (brush != 0 && brush <= COLOR_BTNHIGHLIGHT + 1) {
-    *pixel = PixelOfColor(GetSysColor(static_cast<INT>(brush - 1)));
+    *pixel = PixelOf(GetSysColor(static_cast<INT>(brush - 1)));
     return true;
   }
   const DisplayObject* o = FindDisplayObject(brush);
   if (o == nullptr || o->kind != DisplayKind::Brush || o->empty) return false;
-  *pixel = PixelOfColor(o->color);
+  *pixel = PixelOf(o->color);
   return true;
 }
 
@@ -30,17 +30,17 @@ constexpr COLORREF kNoPixel = 0xFFFFFFFF;
 // draw into or the point lies outside its window or clipping.
 uint32_t* PixelAt(HDC hdc, INT x, INT y) {
   const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || !TargetOf(*dc, &t)) return nullptr;
-  const PixelRect r = ClientToSurface(t, x, y, x + 1, y + 1);
+  const DrawTarget* t = dc == nullptr ? nullptr : TargetOf(*dc);
+  if (t == nullptr) return nullptr;
+  const PixelRect r = ClientToSurface(*t, x, y, x + 1, y + 1);
   if (r.empty()) return nullptr;
-  return &t.surface->pixels[static_cast<size_t>(r.top) * t.surface->width + r.left];
+  return &t->surface->pixels[static_cast<size_t>(r.top) * t->surface->width + r.left];
 }
 
 bool PenPixel(const DeviceContext& dc, uint32_t* pixel, int* width) {
   const DisplayObject* o = FindDisplayObject(dc.pen);
   if (o == nullptr || o->kind != DisplayKind::Pen || o->empty) return false;
-  *pixel = PixelOfColor(o->color);
+  *pixel = PixelOf(o->color);
   *width = o->penWidth;
   return true;
 }
@@ -104,12 +104,10 @@ struct RoundShape {
 INT FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
+  const DrawTarget* t = dc == nullptr || rect == nullptr ? nullptr : TargetOf(*dc);
   uint32_t pixel;
-  if (dc == nullptr || rect == nullptr || !TargetOf(*dc, &t) || !BrushPixel(brush, &pixel)) {
-    return 0;
-  }
-  FillPixels(*t.surface, ClientToSurface(t, rect->left, rect->top, rect->right, rect->bottom),
+  if (t == nullptr || !BrushPixel(brush, &pixel)) return 0;
+  FillPixels(*t->surface, ClientToSurface(*t, rect->left, rect->top, rect->right, rect->bottom),
              pixel);
   return 1;
 }
@@ -117,8 +115,9 @@ INT FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 BOOL Rectangle(HDC hdc, INT left, INT top, INT right, INT bottom) {
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || !TargetOf(*dc, &t)) return FALSE;
+  const DrawTarget* target = dc == nullptr ? nullptr : TargetOf(*dc);
+  if (target == nullptr) return FALSE;
+  const DrawTarget& t = *target;
   uint32_t fill;
   if (BrushPixel(dc->brush, &fill)) {
     FillPixels(*t.surface, ClientToSurface(t, left, top, right, bottom), fill);
@@ -139,8 +138,9 @@ BOOL RoundRect(HDC hdc, INT left, INT top, INT right, INT bottom, INT ellipseWid
                INT ellipseHeight) {
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || !TargetOf(*dc, &t)) return FALSE;
+  const DrawTarget* target = dc == nullptr ? nullptr : TargetOf(*dc);
+  if (target == nullptr) return FALSE;
+  const DrawTarget& t = *target;
   const RoundShape shape{left, top, right, bottom, ellipseWidth / 2.0, ellipseHeight / 2.0};
   uint32_t fill = 0;
   const bool filled = BrushPixel(dc->brush, &fill);
@@ -178,12 +178,10 @@ BOOL LineTo(HDC hdc, INT x, INT y) {
   using namespace win16;
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return FALSE;
-  DrawTarget t;
+  const DrawTarget* t = TargetOf(*dc);
   uint32_t pen;
   int width;
-  if (TargetOf(*dc, &t) && PenPixel(*dc, &pen, &width)) {
-    DrawLine(t, dc->x, dc->y, x, y, width, pen);
-  }
+  if (t != nullptr && PenPixel(*dc, &pen, &width)) DrawLine(*t, dc->x, dc->y, x, y, width, pen);
   dc->x = x;
   dc->y = y;
   return TRUE;
@@ -193,7 +191,7 @@ COLORREF SetPixel(HDC hdc, INT x, INT y, COLORREF color) {
   using namespace win16;
   uint32_t* at = PixelAt(hdc, x, y);
   if (at == nullptr) return kNoPixel;
-  *at = PixelOfColor(color);
+  *at = PixelOf(color);
   return ColorOfPixel(*at);
 }
 
@@ -206,8 +204,9 @@ COLORREF GetPixel(HDC hdc, INT x, INT y) {
 BOOL PatBlt(HDC hdc, INT x, INT y, INT width, INT height, DWORD rop) {
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || !TargetOf(*dc, &t)) return FALSE;
+  const DrawTarget* target = dc == nullptr ? nullptr : TargetOf(*dc);
+  if (target == nullptr) return FALSE;
+  const DrawTarget& t = *target;
   // A negative extent reaches left or up from the point.
   const int l = width < 0 ? x + width : x;
   const int tp = height < 0 ? y + height : y;
@@ -237,8 +236,8 @@ BOOL PatBlt(HDC hdc, INT x, INT y, INT width, INT height, DWORD rop) {
 void InvertRect(HDC hdc, const RECT* rect) {
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);
-  DrawTarget t;
-  if (dc == nullptr || rect == nullptr || !TargetOf(*dc, &t)) return;
-  XorPixels(*t.surface, ClientToSurface(t, rect->left, rect->top, rect->right, rect->bottom),
+  const DrawTarget* t = dc == nullptr || rect == nullptr ? nullptr : TargetOf(*dc);
+  if (t == nullptr) return;
+  XorPixels(*t->surface, ClientToSurface(*t, rect->left, rect->top, rect->right, rect->bottom),
             0x00FFFFFF);
 }

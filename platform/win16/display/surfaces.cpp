@@ -19,11 +19,6 @@ std::map<HWND, Surface>& Surfaces() {
 
 }  // namespace
 
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-  return PixelRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                   std::min(a.bottom, b.bottom)};
-}
-
 bool PlaceWindow(HWND hwnd, Placement* placement) {
   const Window* w = FindWindow(hwnd);
   if (w == nullptr) return false;

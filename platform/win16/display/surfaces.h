@@ -1,6 +1,7 @@
 // The surfaces that windows draw into, and where a window lies on its top-level window's.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,10 @@ struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool empty() const { return right <= left || bottom <= top; }
 };
-PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+inline PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  return PixelRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom)};
+}
 
 // Where a window's client area lies on its surface and what of it can be seen.
 struct Placement {

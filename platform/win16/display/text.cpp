@@ -17,18 +17,29 @@ int Advance(RealFont& font, const char* text, int count) {
   return width;
 }
 
-// The glyph's covered stretches, each cut to the clip and filled.
+// The glyph's covered stretches, each cut to the clip and filled. A glyph whose cell lies
+// inside the clip, as a control's text mostly does, needs no cutting.
 void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int penX, int baseline,
                uint32_t pixel) {
   const int left = penX + g.left + t.originX;
   const int top = baseline - g.top + t.originY;
   uint32_t* pixels = t.surface->pixels.data();
+  const auto stride = static_cast<size_t>(t.surface->width);
+  if (left >= clip.left && left + g.width <= clip.right && top >= clip.top &&
+      top + g.rows <= clip.bottom) {
+    uint32_t* cell = pixels + static_cast<size_t>(top) * stride + left;
+    for (const GlyphRun& run : g.runs) {
+      uint32_t* row = cell + static_cast<size_t>(run.row) * stride;
+      for (int x = run.left; x < run.right; ++x) row[x] = pixel;
+    }
+    return;
+  }
   for (const GlyphRun& run : g.runs) {
     const int y = top + run.row;
     if (y < clip.top || y >= clip.bottom) continue;
     const int x0 = std::max(left + run.left, clip.left);
     const int x1 = std::min(left + run.right, clip.right);
-    uint32_t* row = pixels + static_cast<size_t>(y) * t.surface->width;
+    uint32_t* row = pixels + static_cast<size_t>(y) * stride;
     for (int x = x0; x < x1; ++x) row[x] = pixel;
   }
 }
@@ -38,14 +49,16 @@ void DrawText(const DeviceContext& dc, const DrawTarget& t, const PixelRect& cli
               const char* text, int count, const INT* dx) {
   RealFont& font = RealizeFont(dc.font);
   const FontMetrics& m = MetricsOf(font);
-  const uint32_t ink = PixelOfColor(dc.textColor);
+  const uint32_t ink = PixelOf(dc.textColor);
+  // The run's width is needed only for what spans it: the opaque background and the lines.
+  const bool spanned = dc.bkMode == OPAQUE || m.underline || m.strikeOut;
   int width = 0;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; spanned && i < count; ++i) {
     width += dx != nullptr ? dx[i] : GlyphOf(font, static_cast<BYTE>(text[i])).advance;
   }
   if (dc.bkMode == OPAQUE) {
     FillPixels(*t.surface, Intersect(clip, ClientToSurface(t, x, y, x + width, y + m.height())),
-               PixelOfColor(dc.bkColor));
+               PixelOf(dc.bkColor));
   }
   const int baseline = y + m.ascent;
   int penX = x;
@@ -73,16 +86,16 @@ BOOL ExtTextOut(HDC hdc, INT x, INT y, UINT options, const RECT* rect, LPCSTR te
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return FALSE;
-  DrawTarget t;
-  if (!TargetOf(*dc, &t)) return TRUE;
-  PixelRect clip = t.clip;
+  const DrawTarget* t = TargetOf(*dc);
+  if (t == nullptr) return TRUE;
+  PixelRect clip = t->clip;
   if (rect != nullptr) {
-    const PixelRect r = ClientToSurface(t, rect->left, rect->top, rect->right, rect->bottom);
-    if ((options & ETO_OPAQUE) != 0) FillPixels(*t.surface, r, PixelOfColor(dc->bkColor));
+    const PixelRect r = ClientToSurface(*t, rect->left, rect->top, rect->right, rect->bottom);
+    if ((options & ETO_OPAQUE) != 0) FillPixels(*t->surface, r, PixelOf(dc->bkColor));
     if ((options & ETO_CLIPPED) != 0) clip = r;
   }
   if (text != nullptr && count > 0) {
-    DrawText(*dc, t, clip, x, y, text, static_cast<int>(count), dx);
+    DrawText(*dc, *t, clip, x, y, text, static_cast<int>(count), dx);
   }
   return TRUE;
 }
