@@ -15,6 +15,10 @@ namespace {
 
 constexpr SHORT kCornerDiameter = 8;
 
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 void DrawFrame(Painter& painter, const RealInputData& data, const Layout& l) {
   const HDC hdc = painter.hdc();
   const COLORREF fill = ResolveColor(data.FillColor);
@@ -34,8 +38,20 @@ void DrawFrame(Painter& painter, const RealInputData& data, const Layout& l) {
     DeleteObject(pen);
     return;
   }
-  painter.Fill(c, fill);
-  if (data.BorderStyle == 1) painter.Edges(c, 1, border, border);
+  // Each pixel is drawn once: the border's ring, then the fill inside it except where a spin
+  // button will cover it, since every button covers each pixel of its own.
+  const bool ring = data.BorderStyle == 1;
+  if (ring) painter.Edges(c, 1, border, border);
+  const RECT area = ring ? InsetRect(c, 1) : c;
+  const bool up = SpinButtonDrawn(l.spinUp);
+  const bool down = SpinButtonDrawn(l.spinDown);
+  if (l.spinWidth == 0 || !(up || down) || !SameRect(area, l.inner)) {
+    painter.Fill(area, fill);
+    return;
+  }
+  painter.Fill(l.field, fill);
+  if (!up) painter.Fill(l.spinUp, fill);
+  if (!down) painter.Fill(l.spinDown, fill);
 }
 
 void DrawBevel(Painter& painter, const RealInputData& data, const RECT& field) {
@@ -68,18 +84,34 @@ void DrawBevel(Painter& painter, const RealInputData& data, const RECT& field) {
 }
 
 // One spin button: a framed button face with an arrow, sunk while pressed.
+// Every pixel of the button's rectangle is drawn, so nothing need be filled under it first.
 void DrawSpinButton(Painter& painter, const RECT& r, bool up, bool pressed) {
-  if (r.right - r.left < 3 || r.bottom - r.top < 3) return;
-  painter.Fill(r, GetSysColor(COLOR_BTNFACE));
+  if (!SpinButtonDrawn(r)) return;
+  const COLORREF faceColor = GetSysColor(COLOR_BTNFACE);
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-  painter.Edges(r, 1, frame, frame);
-  const RECT face = InsetRect(r, 1);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const RECT face = InsetRect(r, 1);
   if (pressed) {
+    // Sunk: the shadow along the top and the left of the face only, the rest face colour.
+    painter.Fill(r, faceColor);
+    painter.Edges(r, 1, frame, frame);
     painter.Band(face, Side::Top, 1, shadow);
     painter.Band(face, Side::Left, 1, shadow);
   } else {
-    painter.Edges(face, 1, GetSysColor(COLOR_BTNHIGHLIGHT), shadow);
+    // Raised: the frame's colour under the whole button, the shadow under the whole face, then
+    // the light along the top and the left of the face and the face colour within: fewer,
+    // larger fills than rings of four lines, and the same pixels. The shadow keeps the far
+    // corners, and all of a face one pixel high or wide, as its bands drawn last would.
+    painter.Fill(r, frame);
+    painter.Fill(face, shadow);
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    if (face.bottom - face.top >= 2) {
+      painter.Fill(face.left, face.top, face.right - 1, face.top + 1, light);
+    }
+    if (face.right - face.left >= 2) {
+      painter.Fill(face.left, face.top, face.left + 1, face.bottom - 1, light);
+    }
+    painter.Fill(InsetRect(face, 1), faceColor);
   }
   // The arrow: a triangle as high as a third of the smaller side, shifted with the press.
   const int w = face.right - face.left;

@@ -120,6 +120,7 @@ Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, S
   const RECT inner{
       static_cast<SHORT>(client.left + border), static_cast<SHORT>(client.top + border),
       static_cast<SHORT>(client.right - border), static_cast<SHORT>(client.bottom - border)};
+  l.inner = inner;
   l.field = inner;
   PlaceSpinButtons(data, inner, l);
   const int inset = BevelWidth(data.BevelStyle, data.BevelSize) + DisplayIndent(data);

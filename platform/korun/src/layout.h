@@ -14,6 +14,7 @@ constexpr SHORT kSpinWidth = 15;
 
 struct Layout {
   RECT client;
+  RECT inner;     // inside the border: the field and the spin-button column
   RECT field;     // inside the border and beside the spin buttons: where the bevel lies
   RECT textArea;  // inside the bevel and the indent
   RECT spinUp;    // both hold no client point when the control has no spin buttons
@@ -40,6 +41,11 @@ void MeasureText(HDC hdc, TextBlock& block);
 // font's line height; with AutoHScroll it moves the scroll so that the caret stays in view,
 // and it stores what the hit test needs in the record.
 Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight);
+
+// Whether a spin button of this rectangle is drawn: one too small for its frame and face is not.
+inline bool SpinButtonDrawn(const RECT& r) {
+  return r.right - r.left >= 3 && r.bottom - r.top >= 3;
+}
 
 // A button's rectangle as the record holds it for the control's hit test, which counts all
 // four bounds in: the last column and row the button covers, where drawing stops before

@@ -22,11 +22,6 @@ namespace {
 constexpr WORD kFirstDc = 0x2000;
 constexpr WORD kDcStep = 2;
 
-HandleTable<DeviceContext>& Dcs() {
-  static HandleTable<DeviceContext> dcs(kFirstDc, kDcStep);
-  return dcs;
-}
-
 std::vector<std::unique_ptr<DeviceContext>>& Spares() {
   static std::vector<std::unique_ptr<DeviceContext>> spares;
   return spares;
@@ -34,16 +29,10 @@ std::vector<std::unique_ptr<DeviceContext>>& Spares() {
 
 LiveCounter gDcs("device contexts");
 
-uint64_t& Draws() {
-  static uint64_t draws = 0;
-  return draws;
-}
-
 }  // namespace
 
-DeviceContext* FindDc(HDC hdc) {
-  return Dcs().Find(hdc);
-}
+constinit HandleTable<DeviceContext> gDeviceContexts(kFirstDc, kDcStep);
+uint64_t gDrawCalls = 0;
 
 HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip) {
   if (!IsWindow(hwnd)) return 0;
@@ -63,13 +52,13 @@ HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip) {
   dc->font = GetStockObject(SYSTEM_FONT);
   dc->textColor = RGB(0, 0, 0);
   dc->bkColor = RGB(255, 255, 255);
-  HDC h = Dcs().Add(std::move(dc));
+  HDC h = gDeviceContexts.Add(std::move(dc));
   if (h != 0) gDcs.Add();
   return h;
 }
 
 void FreeDc(HDC hdc) {
-  std::unique_ptr<DeviceContext> dc = Dcs().Remove(hdc);
+  std::unique_ptr<DeviceContext> dc = gDeviceContexts.Remove(hdc);
   if (!dc) return;
   gDcs.Remove();
   Spares().push_back(std::move(dc));
@@ -124,48 +113,16 @@ bool WorkOutTarget(const DeviceContext& dc, uint32_t generation, DrawTarget* tar
   return !target->clip.empty();
 }
 
-// A row of pixels in one colour, four at a time.
-void FillRow(uint32_t* row, size_t width, uint32_t pixel) {
-  if (width < 4) {
-    for (size_t x = 0; x < width; ++x) row[x] = pixel;
-    return;
-  }
-  using Quad = uint32_t __attribute__((vector_size(16)));
-  const Quad quad = {pixel, pixel, pixel, pixel};
-  size_t x = 0;
-  for (; x + 4 <= width; x += 4) std::memcpy(row + x, &quad, sizeof quad);
-  // The last few, overlapping pixels that already hold the colour.
-  if (x < width) std::memcpy(row + width - 4, &quad, sizeof quad);
-}
-
 }  // namespace
 
 uint64_t DrawCount() {
-  return Draws();
+  return gDrawCalls;
 }
 
-const DrawTarget* TargetOf(const DeviceContext& dc) {
+void RefreshTarget(const DeviceContext& dc) {
   const uint32_t generation = WindowLayoutGeneration();
-  if (dc.targetGeneration != generation) {
-    dc.targetDrawable = WorkOutTarget(dc, generation, &dc.target);
-    dc.targetGeneration = generation;
-  }
-  if (!dc.targetDrawable) return nullptr;
-  ++Draws();
-  return &dc.target;
-}
-
-void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
-  if (r.empty()) return;
-  const auto width = static_cast<size_t>(r.right - r.left);
-  const auto rows = static_cast<size_t>(r.bottom - r.top);
-  const auto stride = static_cast<size_t>(s.width);
-  uint32_t* row = s.pixels.data() + static_cast<size_t>(r.top) * stride + r.left;
-  if (width == 1) {  // an edge's column
-    for (size_t y = 0; y < rows; ++y, row += stride) *row = pixel;
-    return;
-  }
-  for (size_t y = 0; y < rows; ++y, row += stride) FillRow(row, width, pixel);
+  dc.targetDrawable = WorkOutTarget(dc, generation, &dc.target);
+  dc.targetGeneration = generation;
 }
 
 void XorPixels(Surface& s, const PixelRect& r, uint32_t mask) {

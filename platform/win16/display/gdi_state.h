@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "../src/handle_table.h"
+#include "../src/windows.h"
 #include "surfaces.h"
 #include "win16/display.h"
 #include "win16/gdi.h"
@@ -63,14 +66,29 @@ struct DeviceContext {
   mutable uint32_t targetGeneration = 0;
 };
 
-DeviceContext* FindDc(HDC hdc);
+// The live contexts by handle, and the drawing calls that reached a surface (dc.cpp). Every
+// drawing call looks both up, so they are read here without a call.
+extern HandleTable<DeviceContext> gDeviceContexts;
+extern uint64_t gDrawCalls;
+
+inline DeviceContext* FindDc(HDC hdc) {
+  return gDeviceContexts.Find(hdc);
+}
 // A context for a window; 0 when the window does not exist.
 HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip);
 void FreeDc(HDC hdc);
 
+// Works out where the context draws now, from the windows as they are placed.
+void RefreshTarget(const DeviceContext& dc);
+
 // Where the context draws now, counted as a drawing call; nullptr when there is nothing to draw
 // into (no window, nothing of it visible). Good until the next call that can move a window.
-const DrawTarget* TargetOf(const DeviceContext& dc);
+inline const DrawTarget* TargetOf(const DeviceContext& dc) {
+  if (dc.targetGeneration != WindowLayoutGeneration()) RefreshTarget(dc);
+  if (!dc.targetDrawable) return nullptr;
+  ++gDrawCalls;
+  return &dc.target;
+}
 
 // The clip of a target narrowed to a rectangle given in client coordinates.
 inline PixelRect ClientToSurface(const DrawTarget& t, int left, int top, int right, int bottom) {
@@ -84,8 +102,33 @@ inline uint32_t PixelOf(COLORREF color) {
   return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
+// A row of pixels in one colour, four at a time.
+inline void FillRow(uint32_t* row, size_t width, uint32_t pixel) {
+  if (width < 4) {
+    for (size_t x = 0; x < width; ++x) row[x] = pixel;
+    return;
+  }
+  using Quad = uint32_t __attribute__((vector_size(16)));
+  const Quad quad = {pixel, pixel, pixel, pixel};
+  size_t x = 0;
+  for (; x + 4 <= width; x += 4) std::memcpy(row + x, &quad, sizeof quad);
+  // The last few, overlapping pixels that already hold the colour.
+  if (x < width) std::memcpy(row + width - 4, &quad, sizeof quad);
+}
+
 // Pixel operations over a surface rectangle already clipped.
-void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel);
+inline void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
+  if (r.empty()) return;
+  const auto width = static_cast<size_t>(r.right - r.left);
+  const auto rows = static_cast<size_t>(r.bottom - r.top);
+  const auto stride = static_cast<size_t>(s.width);
+  uint32_t* row = s.pixels.data() + static_cast<size_t>(r.top) * stride + r.left;
+  if (width == 1) {  // an edge's column
+    for (size_t y = 0; y < rows; ++y, row += stride) *row = pixel;
+    return;
+  }
+  for (size_t y = 0; y < rows; ++y, row += stride) FillRow(row, width, pixel);
+}
 void XorPixels(Surface& s, const PixelRect& r, uint32_t mask);
 
 }  // namespace win16

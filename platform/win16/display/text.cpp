@@ -45,8 +45,9 @@ void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int p
 }
 
 // Draws a run of text; `clip` already holds the context's clip and any clipping rectangle.
-void DrawText(const DeviceContext& dc, const DrawTarget& t, const PixelRect& clip, int x, int y,
-              const char* text, int count, const INT* dx) {
+// Kept out of ExtTextOut, so that a fill through it, the commonest call, pays for none of it.
+[[gnu::noinline]] void DrawText(const DeviceContext& dc, const DrawTarget& t, const PixelRect& clip,
+                                int x, int y, const char* text, int count, const INT* dx) {
   RealFont& font = RealizeFont(dc.font);
   const FontMetrics& m = MetricsOf(font);
   const uint32_t ink = PixelOf(dc.textColor);

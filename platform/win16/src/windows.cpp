@@ -36,11 +36,6 @@ Desktop& State() {
 
 LiveCounter gWindows("windows");
 
-uint32_t& LayoutGeneration() {
-  static uint32_t generation = 1;
-  return generation;
-}
-
 std::vector<HWND>& SiblingsOf(const Window& w) {
   return w.parent == 0 ? State().topLevel : State().windows.Find(w.parent)->children;
 }
@@ -141,13 +136,11 @@ class CreateParams {
 
 }  // namespace
 
-uint32_t WindowLayoutGeneration() {
-  return LayoutGeneration();
-}
+uint32_t gWindowLayoutGeneration = 1;
 
 void NoteWindowLayoutChanged() {
   // 0 is no generation: a context that never worked its target out holds 0.
-  if (++LayoutGeneration() == 0) ++LayoutGeneration();
+  if (++gWindowLayoutGeneration == 0) ++gWindowLayoutGeneration;
 }
 
 Window* FindWindow(HWND hwnd) {

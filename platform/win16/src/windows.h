@@ -1,6 +1,7 @@
 // Window classes and windows, as the parts of USER see them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,10 @@ Window* FindWindow(HWND hwnd);
 // A count that moves whenever a window is made or destroyed, moved or sized, shown or hidden,
 // or given a new style, and when a surface is dropped: what was worked out from the windows'
 // places (where a context draws) holds for as long as the count stands.
-uint32_t WindowLayoutGeneration();
+extern uint32_t gWindowLayoutGeneration;
+inline uint32_t WindowLayoutGeneration() {
+  return gWindowLayoutGeneration;
+}
 void NoteWindowLayoutChanged();
 
 // The class that CreateWindow and GetClassInfo find: the instance's own, else a global one.

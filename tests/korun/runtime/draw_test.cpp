@@ -1,5 +1,7 @@
 // What GTXTDRAWBUTN puts on the screen: a table of settings and what must hold in the picture.
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "control_fixture.h"
 #include "win16/live_objects.h"
@@ -255,6 +257,105 @@ TEST_F(KorunDraw, APressedSpinButtonLooksDifferentFromAReleasedOne) {
     EXPECT_EQ(ColorAt(shots[0], (up.left + up.right) / 2, up.top + 2), GetSysColor(COLOR_BTNFACE));
     host_->DestroyControl(hctl);
   }
+}
+
+// What each pixel of a control without text or bevel shows, from the parts it belongs to: the
+// border's ring, a spin button's frame, its face's lit and shaded ring (sunk while pressed:
+// the shadow at the top and the left only), the face and its arrow; the fill everywhere else.
+// Held against the drawing at every size down to a pixel, for both spin positions and states.
+class ControlModel {
+ public:
+  ControlModel(const RealInputData& r, int width, int height)
+      : r_(r), width_(width), height_(height) {}
+
+  COLORREF At(int x, int y) const {
+    if (r_.BorderStyle == 1 && (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1)) {
+      return kBorder;
+    }
+    if (r_.Spin != 0) {
+      if (auto c = InButton(r_.SpinUpRect, true, r_.SpinState == 2, x, y)) return *c;
+      if (auto c = InButton(r_.SpinDownRect, false, r_.SpinState == 3, x, y)) return *c;
+    }
+    return kFill;
+  }
+
+ private:
+  // The colour of a pixel of a drawn button; nothing for a pixel outside it or a button too
+  // small to be drawn. The record holds the button's last column and row, not the ones after.
+  static std::optional<COLORREF> InButton(const RECT& hit, bool up, bool pressed, int x, int y) {
+    const int left = hit.left, top = hit.top, right = hit.right + 1, bottom = hit.bottom + 1;
+    if (right - left < 3 || bottom - top < 3) return std::nullopt;
+    if (x < left || x >= right || y < top || y >= bottom) return std::nullopt;
+    // The face, one pixel in.
+    const int fl = left + 1, ft = top + 1, fr = right - 1, fb = bottom - 1;
+    // The arrow, drawn last: rows as high as a quarter of the smaller of half the face's width
+    // and its height, centred, widening away from the point, a pixel right and down while
+    // pressed (onto the frame, in a button too small for it).
+    const int w = fr - fl;
+    const int h = fb - ft;
+    const int rows = std::max(1, std::min(w / 2, h) / 2);
+    const int shift = pressed ? 1 : 0;
+    const int even = w % 2 == 0 ? 1 : 0;
+    const int cx = fl + w / 2 + shift - even;
+    const int arrowTop = ft + (h - rows) / 2 + shift;
+    const int k = y - arrowTop;
+    if (k >= 0 && k < rows) {
+      const int half = up ? k : rows - 1 - k;
+      if (x >= cx - half && x < cx + half + 1 + even) return GetSysColor(COLOR_BTNTEXT);
+    }
+    if (x == left || y == top || x == right - 1 || y == bottom - 1) {
+      return GetSysColor(COLOR_WINDOWFRAME);
+    }
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    if (pressed) {
+      if ((y == ft && x < fr - 1) || (x == fl && y < fb - 1)) return shadow;
+    } else {
+      if (y == fb - 1 || x == fr - 1) return shadow;
+      if (y == ft || x == fl) return GetSysColor(COLOR_BTNHIGHLIGHT);
+    }
+    return GetSysColor(COLOR_BTNFACE);
+  }
+
+  const RealInputData& r_;
+  int width_;
+  int height_;
+};
+
+TEST_F(KorunDraw, EveryPixelOfTheFrameAndTheSpinButtonsShowsThePartItBelongsTo) {
+  const HCTL hctl = Add("Parts", 40, 24);
+  SetText(hctl, "");
+  const HWND hwnd = Hwnd(hctl);
+  const int kWidths[] = {1, 2, 3, 4, 5, 6, 7, 9, 17, 18, 19, 33, 40};
+  const int kHeights[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 24};
+  for (SHORT border : {SHORT{0}, SHORT{1}}) {
+    for (SHORT spin : {SHORT{0}, SHORT{1}, SHORT{2}}) {
+      for (SHORT state : {SHORT{0}, SHORT{2}, SHORT{3}}) {
+        for (int width : kWidths) {
+          for (int height : kHeights) {
+            MoveWindow(hwnd, 8, 8, static_cast<SHORT>(width), static_cast<SHORT>(height), FALSE);
+            RealInputData* r = Rec(hctl);
+            r->BorderStyle = border;
+            r->Spin = spin;
+            r->SpinState = state;
+            Draw(hctl);
+            const win16::Picture p = Picture(hctl);
+            ASSERT_EQ(p.width, width);
+            ASSERT_EQ(p.height, height);
+            const RealInputData drawn = *Rec(hctl);
+            const ControlModel model(drawn, width, height);
+            for (int y = 0; y < height; ++y) {
+              for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(ColorAt(p, x, y), model.At(x, y))
+                    << "border " << border << ", spin " << spin << ", state " << state << ", "
+                    << width << " x " << height << ", pixel " << x << "," << y;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  host_->DestroyControl(hctl);
 }
 
 TEST_F(KorunDraw, DrawingLeavesNoObjectBehind) {
