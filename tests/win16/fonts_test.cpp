@@ -124,4 +124,48 @@ TEST_F(Win16Fonts, MeasuringALargeFontRendersNoGlyph) {
   EXPECT_TRUE(UnregisterClass("Measured", kApp));
 }
 
+// A context keeps drawing with the font its handle stands for now: a font deleted and made again
+// under the same handle with another size measures and draws in the new size, and a handle
+// selected again after another font was used is the font it was.
+TEST_F(Win16Fonts, AHandleMadeAgainForAnotherFontMeasuresAsTheNewFont) {
+  constexpr HINSTANCE kApp = 0x0400;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hInstance = kApp;
+  wc.lpszClassName = "Remade";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND w = CreateWindow("Remade", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+  HDC dc = GetDC(w);
+  auto widthOfW = [dc] {
+    INT width = 0;
+    GetCharWidth(dc, 'W', 'W', &width);
+    return width;
+  };
+  auto make = [](INT height) {
+    return CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "DejaVu Sans");
+  };
+  HFONT small = make(-10);
+  HGDIOBJ old = SelectObject(dc, small);
+  const INT smallWidth = widthOfW();
+  SelectObject(dc, old);
+  DeleteObject(small);
+  HFONT large = make(-30);
+  ASSERT_EQ(large, small) << "the handle is made again";
+  SelectObject(dc, large);
+  const INT largeWidth = widthOfW();
+  EXPECT_GT(largeWidth, smallWidth * 2);
+  HFONT other = make(-10);
+  SelectObject(dc, other);
+  EXPECT_EQ(widthOfW(), smallWidth);
+  SelectObject(dc, large);
+  EXPECT_EQ(widthOfW(), largeWidth);
+  SelectObject(dc, old);
+  DeleteObject(other);
+  DeleteObject(large);
+  ReleaseDC(w, dc);
+  DestroyWindow(w);
+  EXPECT_TRUE(UnregisterClass("Remade", kApp));
+}
+
 }  // namespace

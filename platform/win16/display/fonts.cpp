@@ -227,6 +227,7 @@ void Render(RealFont& f, BYTE ch, Glyph& g) {
     }
   }
   g.runs.clear();
+  g.offsetsStride = 0;
   for (int y = 0; y < g.rows; ++y) {
     const uint8_t* bits = g.bits.data() + static_cast<size_t>(y) * g.width;
     for (int x = 0; x < g.width;) {
@@ -243,7 +244,24 @@ void Render(RealFont& f, BYTE ch, Glyph& g) {
 
 }  // namespace
 
-RealFont& RealizeFont(HGDIOBJ font) {
+namespace {
+
+// The handle whose realisation stands first in the cache, as the font handles stood at
+// `generation`: a context that draws again and again with one font finds it there without a
+// comparison of descriptions. Only RealizeFont changes the cache's order, and each call sets
+// this to what it put first.
+struct FrontFont {
+  bool known = false;
+  HGDIOBJ handle = 0;
+  uint32_t generation = 0;
+};
+
+FrontFont& Front() {
+  static FrontFont front;
+  return front;
+}
+
+RealFont& PutFirst(HGDIOBJ font) {
   const LOGFONT lf = LogicalFontOf(font);
   std::vector<std::unique_ptr<RealFont>>& cache = Cache();
   for (auto it = cache.begin(); it != cache.end(); ++it) {
@@ -255,6 +273,19 @@ RealFont& RealizeFont(HGDIOBJ font) {
   if (cache.size() >= kKeptFonts) cache.pop_back();
   cache.insert(cache.begin(), Load(lf));
   return *cache.front();
+}
+
+}  // namespace
+
+RealFont& RealizeFont(HGDIOBJ font) {
+  FrontFont& front = Front();
+  const uint32_t generation = LogicalFontsGeneration();
+  if (front.known && front.handle == font && front.generation == generation) {
+    return *Cache().front();
+  }
+  RealFont& realized = PutFirst(font);
+  front = FrontFont{true, font, generation};
+  return realized;
 }
 
 const FontMetrics& MetricsOf(const RealFont& font) {
@@ -276,6 +307,19 @@ void AdvancesOf(RealFont& font, BYTE first, BYTE last, INT* out) {
     font.allMeasured = first == 0 && last == 0xFF;
   }
   std::copy(font.advances.begin() + first, font.advances.begin() + last + 1, out);
+}
+
+const std::vector<uint32_t>& PixelOffsets(const Glyph& g, size_t stride) {
+  if (g.offsetsStride != stride) {
+    g.offsets.clear();
+    for (const GlyphRun& run : g.runs) {
+      for (int x = run.left; x < run.right; ++x) {
+        g.offsets.push_back(static_cast<uint32_t>(static_cast<size_t>(run.row) * stride + x));
+      }
+    }
+    g.offsetsStride = stride;
+  }
+  return g.offsets;
 }
 
 const Glyph& GlyphOf(RealFont& font, BYTE ch) {

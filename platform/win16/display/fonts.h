@@ -29,7 +29,15 @@ struct Glyph {
   int advance = 0;
   std::vector<uint8_t> bits;   // rows × width, 1 where the glyph covers the pixel
   std::vector<GlyphRun> runs;  // the same coverage as stretches, row by row, for drawing
+  // The covered pixels as offsets from the cell's top-left pixel on a surface whose rows are
+  // `offsetsStride` pixels apart, worked out from the runs at the first drawing on a surface
+  // of another width: a glyph inside its clip is then one store a pixel.
+  mutable std::vector<uint32_t> offsets;
+  mutable size_t offsetsStride = 0;
 };
+
+// The glyph's covered pixels as offsets on a surface with rows `stride` pixels apart.
+const std::vector<uint32_t>& PixelOffsets(const Glyph& g, size_t stride);
 
 struct RealFont;
 

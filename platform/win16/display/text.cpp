@@ -28,10 +28,7 @@ void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int p
   if (left >= clip.left && left + g.width <= clip.right && top >= clip.top &&
       top + g.rows <= clip.bottom) {
     uint32_t* cell = pixels + static_cast<size_t>(top) * stride + left;
-    for (const GlyphRun& run : g.runs) {
-      uint32_t* row = cell + static_cast<size_t>(run.row) * stride;
-      for (int x = run.left; x < run.right; ++x) row[x] = pixel;
-    }
+    for (uint32_t offset : PixelOffsets(g, stride)) cell[offset] = pixel;
     return;
   }
   for (const GlyphRun& run : g.runs) {

@@ -29,7 +29,13 @@ HandleTable<GdiObject>& Objects() {
 
 LiveCounter gFonts("fonts");
 
+uint32_t gFontsGeneration = 0;
+
 }  // namespace
+
+uint32_t LogicalFontsGeneration() {
+  return gFontsGeneration;
+}
 
 const LOGFONT* FindLogicalFont(HFONT font) {
   const GdiObject* o = Objects().Find(font);
@@ -47,6 +53,7 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
   object->font.lfFaceName[LF_FACESIZE - 1] = '\0';  // a face name always ends
   HFONT h = Objects().Add(std::move(object));
   if (h != 0) gFonts.Add();
+  ++gFontsGeneration;
   return h;
 }
 
@@ -64,6 +71,7 @@ BOOL DeleteObject(HGDIOBJ object) {
   std::unique_ptr<GdiObject> o = Objects().Remove(object);
   if (!o) return DeleteDisplayObject(object);  // a pen, brush, bitmap or stock object
   if (o->kind == GdiKind::Font) gFonts.Remove();
+  ++gFontsGeneration;
   return TRUE;
 }
 
