@@ -112,6 +112,12 @@ ERR FireStdEvent(Host::State& s, HCTL hctl, USHORT stdNumber, SHORT* args, int a
   int index = StdEventIndex(*c, stdNumber);
   if (index < 0) return kEventDidNotRun;
   if (argCount == 0) return FireEventBlock(s, hctl, static_cast<USHORT>(index), 0);
+  // An event that no code and no observer would see runs as FireEventBlock runs it, without
+  // the far pointers that only decoding its arguments needs.
+  if (s.mode != Mode::Design && !s.sink && !s.trace &&
+      !(static_cast<size_t>(index) < c->handlers.size() && c->handlers[index])) {
+    return 0;
+  }
   // The arguments and the block that points at them live on this stack for the call.
   FARPTR argsFar = MapLS(args, static_cast<DWORD>(sizeof(SHORT) * argCount));
   DWORD block[4] = {};

@@ -113,7 +113,35 @@ bool WorkOutTarget(const DeviceContext& dc, uint32_t generation, DrawTarget* tar
   return !target->clip.empty();
 }
 
+[[gnu::target("avx2")]] void FillWideRowsBy8(uint32_t* row, size_t width, size_t rows,
+                                             size_t stride, uint32_t pixel) {
+  using Octet = uint32_t __attribute__((vector_size(32)));
+  const Octet octet = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+  for (size_t y = 0; y < rows; ++y, row += stride) {
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) std::memcpy(row + x, &octet, sizeof octet);
+    // The last few, overlapping pixels that already hold the colour.
+    if (x < width) std::memcpy(row + width - 8, &octet, sizeof octet);
+  }
+}
+
+bool HasWideStores() {
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return wide;
+}
+
 }  // namespace
+
+void FillWideRows(uint32_t* row, size_t width, size_t rows, size_t stride, uint32_t pixel) {
+  if (HasWideStores()) {
+    FillWideRowsBy8(row, width, rows, stride, pixel);
+    return;
+  }
+  for (size_t y = 0; y < rows; ++y, row += stride) FillRow(row, width, pixel);
+}
 
 uint64_t DrawCount() {
   return gDrawCalls;

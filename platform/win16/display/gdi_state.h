@@ -116,6 +116,10 @@ inline void FillRow(uint32_t* row, size_t width, uint32_t pixel) {
   if (x < width) std::memcpy(row + width - 4, &quad, sizeof quad);
 }
 
+// Rows of at least eight pixels in one colour, eight at a time where the processor has 32-byte
+// stores (dc.cpp); the wide areas of a picture, a control's background above all.
+void FillWideRows(uint32_t* row, size_t width, size_t rows, size_t stride, uint32_t pixel);
+
 // Pixel operations over a surface rectangle already clipped.
 inline void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
   if (r.empty()) return;
@@ -125,6 +129,10 @@ inline void FillPixels(Surface& s, const PixelRect& r, uint32_t pixel) {
   uint32_t* row = s.pixels.data() + static_cast<size_t>(r.top) * stride + r.left;
   if (width == 1) {  // an edge's column
     for (size_t y = 0; y < rows; ++y, row += stride) *row = pixel;
+    return;
+  }
+  if (width >= 8) {
+    FillWideRows(row, width, rows, stride, pixel);
     return;
   }
   for (size_t y = 0; y < rows; ++y, row += stride) FillRow(row, width, pixel);

@@ -40,9 +40,11 @@ struct SelectorTable {
   WORD highest = 0;
 };
 
+// Constant-initialised, so that the look-up every far pointer goes through tests no guard.
+constinit SelectorTable gTable;
+
 SelectorTable& Table() {
-  static SelectorTable table;
-  return table;
+  return gTable;
 }
 
 LiveCounter gSelectors("selectors");
