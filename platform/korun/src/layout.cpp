@@ -102,15 +102,20 @@ void MeasureText(HDC hdc, TextBlock& block) {
     x += widths[static_cast<BYTE>(block.Text[i])];
     block.CharPositions[i + 1] = static_cast<SHORT>(std::min(x, 0x7FFF));
   }
-  // Every boundary past the end lies at the text's end: the positions after it are filled by
-  // doubling the part already filled, a few block copies in place of a thousand stores.
+  // Every boundary past the end lies at the text's end: the positions after it are stored
+  // eight at a time, the last eight overlapping what is stored already.
   SHORT* rest = block.CharPositions + length;
   const size_t count = kTextBufferSize - length;
-  for (size_t done = 1; done < count;) {
-    const size_t more = std::min(done, count - done);
-    std::memcpy(rest + done, rest, more * sizeof(SHORT));
-    done += more;
+  const SHORT end = rest[0];
+  if (count < 8) {
+    for (size_t i = 1; i < count; ++i) rest[i] = end;
+    return;
   }
+  using Eight = SHORT __attribute__((vector_size(16)));
+  const Eight eight = {end, end, end, end, end, end, end, end};
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(rest + i, &eight, sizeof eight);
+  if (i < count) std::memcpy(rest + count - 8, &eight, sizeof eight);
 }
 
 Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight) {

@@ -102,6 +102,28 @@ TEST_F(KorunLayout, CharPositionsTheHitTestAndTheCaretAgreeAtEveryBoundary) {
   }
 }
 
+// Past the text's end every entry of CharPositions is the text's width, whatever the length,
+// the longest text of all included, and whatever a longer text left there before.
+TEST_F(KorunLayout, EveryBoundaryPastTheTextLiesAtItsEnd) {
+  const HCTL hctl = Add("Ends", 90, 24);
+  const HWND hwnd = Hwnd(hctl);
+  for (size_t length : {size_t{1024}, size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9},
+                        size_t{15}, size_t{16}, size_t{17}, size_t{1015}, size_t{1016},
+                        size_t{1017}, size_t{1023}, size_t{1024}, size_t{3}}) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char>('0' + i % 10);
+    SetText(hctl, text);
+    TXTUPDATETEXTPOSITION(hwnd, hctl);
+    const TextBlock* block = Block(hctl);
+    const SHORT end = block->CharPositions[length];
+    EXPECT_EQ(end == 0, length == 0) << length;
+    for (size_t i = length; i < kTextBufferSize; ++i) {
+      ASSERT_EQ(block->CharPositions[i], end) << "length " << length << ", entry " << i;
+    }
+  }
+  host_->DestroyControl(hctl);
+}
+
 TEST_F(KorunLayout, APointBetweenTwoBoundariesFindsTheNearer) {
   const HCTL hctl = Add("Near", 120, 24);
   SetText(hctl, "00");
