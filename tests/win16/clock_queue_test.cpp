@@ -242,4 +242,94 @@ TEST_F(Win16Queue, OnTheRealClockAPollingPeekWaitsThroughTheSourceForAtMostAMill
   EXPECT_EQ(msg.message, WM_USER);
 }
 
+// A source that knows until when a polling loop has nothing to act on, as the demo does while
+// a spin button is held; its wait only notes how far it was to reach.
+class QuietSource : public win16::InputSource {
+ public:
+  QuietSource(win16::DueTime quietIn, win16::DueTime inputIn)
+      : quietIn_(quietIn), inputIn_(inputIn) {}
+  bool Deliver(DWORD) override { return false; }
+  win16::DueTime NextDue(DWORD now) override {
+    return inputIn_ ? win16::DueTime{now + *inputIn_} : win16::DueTime{};
+  }
+  win16::DueTime PollQuietUntil(DWORD now) override {
+    ++quietAsked_;
+    askedAt_ = std::chrono::steady_clock::now();
+    askedNow_ = now;
+    return quietIn_ ? win16::DueTime{now + *quietIn_} : win16::DueTime{};
+  }
+  void WaitUntil(std::chrono::steady_clock::time_point until) override {
+    reach_.push_back(until - (quietAsked_ > 0 ? askedAt_ : std::chrono::steady_clock::now()));
+  }
+  const std::vector<std::chrono::steady_clock::duration>& reach() const { return reach_; }
+  int quietAsked() const { return quietAsked_; }
+  DWORD askedNow() const { return askedNow_; }
+
+ private:
+  win16::DueTime quietIn_;
+  win16::DueTime inputIn_;
+  int quietAsked_ = 0;
+  DWORD askedNow_ = 0;
+  std::chrono::steady_clock::time_point askedAt_{};
+  std::vector<std::chrono::steady_clock::duration> reach_;
+};
+
+TEST_F(Win16Queue, OnTheRealClockAPollRestsUntilTheEarliestMomentAnythingCanHappen) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* what;
+    win16::DueTime quietIn;  // ms from the poll until the loop has something to act on
+    win16::DueTime inputIn;  // ms until the source's next input
+    win16::DueTime timerIn;  // ms until a timer of window a is due
+    bool posted;             // a message for window b waits, which the peek's filter passes over
+    int reachMs;             // how far the wait reaches beyond the poll
+  } kCases[] = {
+      {"the quiet moment", 40, 50, std::nullopt, false, 40},
+      {"the source's next input before it", 40, 10, std::nullopt, false, 10},
+      {"a timer before it", 40, 50, 20, false, 20},
+      {"no input ever, no timer", 40, std::nullopt, std::nullopt, false, 40},
+      {"a source that knows no quiet moment", std::nullopt, 50, std::nullopt, false, 1},
+      {"a quiet moment already come", 0, 50, std::nullopt, false, 1},
+      {"a message waits for another look", 40, 50, std::nullopt, true, 1},
+  };
+  for (const auto& c : kCases) {
+    QuietSource source(c.quietIn, c.inputIn);
+    win16::SetClockMode(win16::ClockMode::Real);
+    win16::SetInputSource(&source);
+    const DWORD timerSet = GetCurrentTime();
+    if (c.timerIn) SetTimer(a_, 1, static_cast<UINT>(*c.timerIn), 0);
+    if (c.posted) PostMessage(b_, WM_USER, 0, 0);
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, a_, WM_USER, WM_USER, PM_REMOVE)) << c.what;
+    ASSERT_EQ(source.reach().size(), 1u) << c.what;
+    // A millisecond may have begun between setting the timer and the poll.
+    const int reachMs = c.timerIn && c.reachMs == static_cast<int>(*c.timerIn)
+                            ? c.reachMs - static_cast<int>(source.askedNow() - timerSet)
+                            : c.reachMs;
+    // The wait ends when the moment's millisecond begins: less than that many milliseconds
+    // after the poll, by the part of the current millisecond already gone (and another, should
+    // the machine have taken the processor away in between).
+    EXPECT_GT(source.reach()[0], milliseconds(reachMs - 2)) << c.what;
+    EXPECT_LE(source.reach()[0], milliseconds(reachMs)) << c.what;
+    KillTimer(a_, 1);
+    win16::SetInputSource(&timeline_);
+    win16::SetClockMode(win16::ClockMode::Virtual);
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    }
+  }
+}
+
+TEST_F(Win16Queue, OnTheVirtualClockAPollMovesTimeOnByOneMillisecondWhateverTheSourceKnows) {
+  QuietSource source(40, 50);
+  win16::SetInputSource(&source);
+  win16::SetVirtualTime(100);
+  MSG msg;
+  for (DWORD expected : {101u, 102u, 103u}) {
+    EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(GetCurrentTime(), expected);
+  }
+  EXPECT_EQ(source.quietAsked(), 0) << "the virtual clock never asks";
+  EXPECT_TRUE(source.reach().empty()) << "nor waits";
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "clock_internal.h"
+#include "queue.h"
+#include "timers.h"
 #include "win16/kernel.h"
 
 namespace win16 {
@@ -61,6 +63,23 @@ void AdvanceTo(DWORD when) {
   if (TimeBefore(RealNow(), when)) WaitForRealTime(when);
 }
 
+// Where a poll that found nothing waits to on the real clock: until the next millisecond
+// begins, so that a polling loop sees each millisecond once, as it does on the virtual clock.
+// Only when nothing at all waits in the queue (a filtered look may have passed a message over
+// that the loop's next look takes) and the source knows until when the loop has nothing to act
+// on, until the earliest of that moment, the source's next input and the next timer, and never
+// less than that millisecond. The window system's input ends either wait at once.
+DWORD PollWakeTime() {
+  const DWORD now = RealNow();
+  const DWORD next = now + 1;
+  InputSource* source = State().source;
+  if (source == nullptr || !QueueIsEmpty()) return next;
+  const DueTime quiet = source->PollQuietUntil(now);
+  if (!quiet) return next;
+  const DueTime wake = EarlierDue(EarlierDue(quiet, source->NextDue(now)), NextTimerDue(0, 0, 0));
+  return TimeBefore(next, *wake) ? *wake : next;
+}
+
 bool Deliver() {
   InputSource* source = State().source;
   return source != nullptr && source->Deliver(Now());
@@ -88,10 +107,8 @@ bool IdlePoll() {
   if (State().mode == ClockMode::Virtual) {
     ++State().virtualNow;
   } else {
-    // Yield to the window system rather than spin on the real clock: until the next
-    // millisecond begins, so that a polling loop sees each millisecond once, as it does on
-    // the virtual clock.
-    WaitForRealTime(RealNow() + 1);
+    // Yield to the window system rather than spin on the real clock.
+    WaitForRealTime(PollWakeTime());
   }
   return false;
 }

@@ -15,7 +15,9 @@ DWORD Now();
 bool IdleWait(DueTime nextTimerDue);
 
 // A polling look found nothing: asks the input source, and when nothing was delivered lets a
-// millisecond pass. True when the source delivered something.
+// millisecond pass (on the real clock longer when the source knows that the polling loop has
+// nothing to act on before a later moment: InputSource::PollQuietUntil). True when the source
+// delivered something.
 bool IdlePoll();
 
 }  // namespace win16

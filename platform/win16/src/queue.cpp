@@ -113,6 +113,11 @@ void ResetQueue() {
   State().exitCode = 0;
 }
 
+bool QueueIsEmpty() {
+  MSG m;
+  return !Take(&m, 0, 0, 0, false);
+}
+
 void PurgeWindowMessages(HWND hwnd) {
   Ring& ring = State().posted;
   for (size_t i = ring.size(); i-- > 0;) {

@@ -13,6 +13,9 @@ void PostFirst(const MSG& msg);
 void PostLast(const MSG& msg);
 // Empties the queue and forgets a pending quit.
 void ResetQueue();
+// Whether a look at the queue without a filter would find nothing: no posted message, no quit,
+// no window to paint, no timer due.
+bool QueueIsEmpty();
 
 // Whether a message passes a window filter and a message range (0, 0 takes every message).
 inline bool PassesFilter(HWND hwnd, UINT message, HWND filter, UINT first, UINT last) {

@@ -65,6 +65,14 @@ class InputSource {
   virtual void WaitUntil(std::chrono::steady_clock::time_point until) {
     std::this_thread::sleep_until(until);
   }
+  // On the real clock, for a loop that polls the queue and finds nothing in it at all: the
+  // moment before which the source knows that the loop has nothing to act on but input, as when
+  // it knows the time the loop is waiting for. The poll then rests until the earliest of that
+  // moment, the source's next input and the next timer, instead of a millisecond. Empty, as
+  // most sources answer: the source knows no such moment, and the poll lets one millisecond
+  // pass, so that the loop sees each one as it would on the virtual clock. Never asked on the
+  // virtual clock, where a poll always moves time on by one millisecond.
+  virtual DueTime PollQuietUntil(DWORD /*now*/) { return std::nullopt; }
 };
 
 // The source in force; nullptr for none. The caller keeps ownership.
