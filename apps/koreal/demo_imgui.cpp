@@ -299,7 +299,30 @@ void ImGuiLayer::CreateFontTexture() {
 }
 
 bool ImGuiLayer::Process(const SDL_Event& e) {
-  return ImGui_ImplSDL2_ProcessEvent(&e);
+  const bool theirs = ImGui_ImplSDL2_ProcessEvent(&e);
+  if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+    // ImGui counts its buttons left, right, middle.
+    const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                  : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                  : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                         : -1;
+    if (b >= 0) {
+      if (e.type == SDL_MOUSEBUTTONDOWN) pressed_[static_cast<size_t>(b)] = true;
+      held_[static_cast<size_t>(b)] = e.type == SDL_MOUSEBUTTONDOWN;
+    }
+  }
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+    // The modifiers as they stood with this key, not as the window system has them now: the
+    // events of a pump are handed on after it, and a chord typed quickly (Ctrl+A) has let its
+    // Ctrl go by then.
+    ImGuiIO& io = ImGui::GetIO();
+    const Uint16 mod = e.key.keysym.mod;
+    io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+    io.KeyShift = (mod & KMOD_SHIFT) != 0;
+    io.KeyAlt = (mod & KMOD_ALT) != 0;
+    io.KeySuper = (mod & KMOD_GUI) != 0;
+  }
+  return theirs;
 }
 
 void ImGuiLayer::NewFrame() {
@@ -310,9 +333,18 @@ void ImGuiLayer::NewFrame() {
   int x = 0;
   int y = 0;
   SDL_GetMouseState(&x, &y);
-  ImGui::GetIO().MousePos = SDL_GetMouseFocus() == window_
-                                ? ImVec2(static_cast<float>(x), static_cast<float>(y))
-                                : ImVec2(-FLT_MAX, -FLT_MAX);
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = SDL_GetMouseFocus() == window_
+                    ? ImVec2(static_cast<float>(x), static_cast<float>(y))
+                    : ImVec2(-FLT_MAX, -FLT_MAX);
+  // The buttons as the panels were handed them, not as the window system has them now: a
+  // button held on the form is the form's, and the panels, which draw only now and then, would
+  // still see it held at their next frame and miss a click of their own that follows it. A
+  // press and its release handed on within one frame still count as a click.
+  for (size_t b = 0; b < kButtons; ++b) {
+    io.MouseDown[b] = pressed_[b] || held_[b];
+    pressed_[b] = false;
+  }
   ImGui::NewFrame();
 }
 
@@ -326,8 +358,20 @@ void ImGuiLayer::Render(SDL_Surface* target) {
   DrawLists(renderer_, target, *atlas_, ImGui::GetDrawData());
 }
 
+// Whether an item of the panels is active, a text field being edited among them, as it stands
+// after the last frame. ImGui's own WantCaptureKeyboard is worked out at the start of a frame,
+// and the panels draw only when something changed: after a click on a row it would still say
+// yes, the row having been active in the frame before, and keep the F1 that follows from the
+// design view until the mouse moved.
 bool ImGuiLayer::WantsKeyboard() const {
-  return ImGui::GetIO().WantCaptureKeyboard;
+  return ImGui::IsAnyItemActive();
+}
+
+SDL_Point ImGuiLayer::Pointer() const {
+  if (!started_) return SDL_Point{-1, -1};
+  const ImVec2 at = ImGui::GetIO().MousePos;
+  if (!ImGui::IsMousePosValid(&at)) return SDL_Point{-1, -1};
+  return SDL_Point{static_cast<int>(at.x), static_cast<int>(at.y)};
 }
 
 bool ImGuiLayer::WantsMouse() const {

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class ImGuiLayer {
   // Draws the frame into the surface the renderer draws into (32 bits, 0x00RRGGBB).
   void Render(SDL_Surface* target);
 
+  // Where the panels saw the mouse in their last frame, window pixels; (-1, -1) off the window.
+  SDL_Point Pointer() const;
   bool WantsKeyboard() const;
   bool WantsMouse() const;
   // Whether the mouse is over a text field, which shows the text cursor.
@@ -41,6 +44,11 @@ class ImGuiLayer {
   SDL_Texture* font_ = nullptr;
   std::unique_ptr<Atlas> atlas_;
   bool started_ = false;
+  // The mouse buttons handed to the panels (left, right, middle, as ImGui counts them):
+  // pressed since their last frame, and held.
+  static constexpr size_t kButtons = 3;
+  std::array<bool, kButtons> pressed_{};
+  std::array<bool, kButtons> held_{};
 };
 
 // The file of the panels' font, found by fontconfig; empty when none is installed.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo_design.h"
 #include "demo_locales.h"
 #include "demo_options.h"
 #include "demo_panels.h"
@@ -103,13 +104,14 @@ int Run(const DemoOptions& o, const char* program) {
   std::vector<DemoLocale> locales = DemoLocales(kRealWorld);
   PanelModel model;
   model.locale = StartingLocale(o, &locales);
-  ToolWindow tools(scenario, model, std::move(locales), rec);
+  ToolWindow tools(scenario.host(), scenario.events(), model, std::move(locales), rec);
   if (!tools.Create()) {
     std::fprintf(stderr, "koreal demo: cannot make its tool window\n");
     return kScriptFailed;
   }
-  ToolPanels panels(scenario, model, tools, o.design);
-  source.Attach(scenario, tools, panels, model, rec, rec != nullptr ? &recording : nullptr);
+  DesignView design(scenario.host(), model, tools);
+  ToolPanels panels(scenario, model, tools, o.design ? &design : nullptr);
+  source.Attach(scenario, tools, panels, model, design, rec, rec != nullptr ? &recording : nullptr);
   source.OnScriptStart([&] {
     if (rec != nullptr) rec->Begin(script, scriptText, o.design, IntlNow());
   });

@@ -5,111 +5,50 @@
 #include <algorithm>
 #include <cstring>
 
+#include "demo_palette.h"
 #include "demo_text.h"
-#include "korun/help.h"
 #include "scenario.h"
 #include "win16/display.h"
 
 namespace koreal::demo {
 namespace {
 
-constexpr BYTE kHelpKindProperty = 1;
-constexpr BYTE kHelpKindEvent = 2;
-
-struct PaletteColour {
-  ULONG colour;
-  const char* name;
-};
-
-// The host's palette: the sixteen colours of the VGA, then the system colours by name.
-constexpr PaletteColour kPalette[] = {
-    {0x000000, "Black"}, {0x000080, "Maroon"},  {0x008000, "Green"}, {0x008080, "Olive"},
-    {0x800000, "Navy"},  {0x800080, "Purple"},  {0x808000, "Teal"},  {0xC0C0C0, "Silver"},
-    {0x808080, "Grey"},  {0x0000FF, "Red"},     {0x00FF00, "Lime"},  {0x00FFFF, "Yellow"},
-    {0xFF0000, "Blue"},  {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},  {0xFFFFFF, "White"},
-};
-constexpr const char* kSystemColours[] = {
-    "Scroll bars",
-    "Desktop",
-    "Active title bar",
-    "Inactive title bar",
-    "Menu bar",
-    "Window background",
-    "Window frame",
-    "Menu text",
-    "Window text",
-    "Active title text",
-    "Active border",
-    "Inactive border",
-    "Application work space",
-    "Highlight",
-    "Highlighted text",
-    "Button face",
-    "Button shadow",
-    "Disabled text",
-    "Button text",
-    "Inactive title text",
-    "Button highlight",
-};
-constexpr ULONG kSystemColourBit = 0x80000000;
-
 ImVec4 ColourOf(ULONG colour) {
   const uint32_t p = win16::PixelOfColor(colour);
   return ImVec4(((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, 1.0f);
 }
 
-std::string Describe(USHORT request, const vbhost::ModelView* model) {
-  const BYTE kind = LOBYTE(request);
-  const BYTE index = HIBYTE(request);
-  if (model != nullptr && kind == kHelpKindProperty && index < model->properties.size()) {
-    return "the property " + model->properties[index].name;
-  }
-  if (model != nullptr && kind == kHelpKindEvent && index < model->events.size()) {
-    return "the event " + model->events[index].name;
-  }
-  return "the control";
-}
-
 }  // namespace
 
-ToolPanels::ToolPanels(Scenario& scenario, PanelModel& model, ToolWindow& tools, bool design)
+ToolPanels::ToolPanels(Scenario& scenario, PanelModel& model, ToolWindow& tools, DesignView* design)
     : scenario_(scenario), model_(model), tools_(tools), design_(design) {}
 
-bool ToolPanels::TakeNewHelp() {
-  const std::vector<korun::HelpRequest>& requests = korun::HelpRequests();
-  if (requests.size() <= model_.helpRequestsSeen) return false;
-  model_.helpRequestsSeen = requests.size();
-  const korun::HelpRequest& r = requests.back();
-  const korun::HelpTopic topic = korun::FindHelpTopic(r.request);
-  const vbhost::ModelView* model =
-      model_.selected != 0 ? scenario_.host().ControlModel(model_.selected) : nullptr;
-  if (model == nullptr && !scenario_.host().Controls().empty()) {
-    model = scenario_.host().ControlModel(scenario_.host().Controls().front());
-  }
-  model_.help.from = Describe(r.request, model) + ", from " + r.file;
-  model_.help.title = topic.title.empty() ? "(no topic in the help text)" : topic.title;
-  model_.help.text = topic.text;
-  return true;
-}
-
-void ToolPanels::AskHelpOnChosenProperty() {
-  if (model_.selected == 0 || !model_.helpPropertyChosen) {
-    model_.status = "F1: choose a property in the list first";
+// Where the item just drawn lies, for a test to click it. A window that appears is drawn hidden
+// in its first frame while ImGui measures it, its items not yet where they will show: they are
+// placed by the next frame, which the panels then ask for.
+void ToolPanels::Place(const std::string& what) {
+  if (ImGui::IsWindowAppearing()) {
+    appearing_ = true;
     return;
   }
-  tools_.Post(AskHelp{model_.selected, model_.helpProperty});
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  model_.places[what] = {static_cast<int>(min.x), static_cast<int>(min.y),
+                         static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y)};
 }
 
-void ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
+bool ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
+  appearing_ = false;
   ImGui::SetNextWindowPos(ImVec2(static_cast<float>(panel.x), static_cast<float>(panel.y)));
   ImGui::SetNextWindowSize(ImVec2(static_cast<float>(panel.w), static_cast<float>(panel.h)));
   constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                       ImGuiWindowFlags_NoBringToFrontOnFocus;
   ImGui::Begin("Tools", nullptr, kFixed);
+  model_.places.clear();
   DrawHeader(status);
   const float line = ImGui::GetTextLineHeightWithSpacing();
-  if (design_) {
+  if (design_ != nullptr) {
     DrawLocales();
     DrawProperties(ImGui::GetContentRegionAvail().y - line * 15);
     DrawHelp();
@@ -120,10 +59,11 @@ void ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
     DrawEvents(std::max(ImGui::GetContentRegionAvail().y - line * 1.5f, line * 3));
   }
   ImGui::End();
+  return appearing_;
 }
 
 void ToolPanels::DrawHeader(const PanelStatus& status) {
-  ImGui::Text("%s view", design_ ? "Design" : "Run");
+  ImGui::Text("%s view", design_ != nullptr ? "Design" : "Run");
   ImGui::SameLine();
   ImGui::TextDisabled("zoom %d, focus %s, beeps %d", status.zoom,
                       status.focus.empty() ? "none" : status.focus.c_str(), status.beeps);
@@ -164,7 +104,7 @@ void ToolPanels::DrawEvents(float height) {
 // list needs the room, a drop-down.
 void ToolPanels::DrawLocales() {
   const std::vector<DemoLocale>& locales = tools_.locales();
-  if (design_) {
+  if (design_ != nullptr) {
     const std::string current = model_.locale < locales.size()
                                     ? Utf8FromCp1252(locales[model_.locale].label)
                                     : std::string("as WIN.INI has it");
@@ -211,6 +151,13 @@ void ToolPanels::DrawProperties(float height) {
   ImGui::TableSetupColumn("Property", ImGuiTableColumnFlags_WidthStretch, 0.4f);
   ImGui::TableSetupColumn("Value", ImGuiTableColumnFlags_WidthStretch, 0.6f);
   ImGui::TableHeadersRow();
+  // The rows show below the headers, in the list's own scrolling window.
+  const float rowsTop = ImGui::GetItemRectMax().y;
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  model_.places["properties"] = {static_cast<int>(at.x), static_cast<int>(rowsTop),
+                                 static_cast<int>(size.x),
+                                 static_cast<int>(at.y + size.y - rowsTop)};
   for (const PropertyRow& row : model_.properties) {
     ImGui::TableNextRow();
     ImGui::PushID(row.index);
@@ -221,9 +168,9 @@ void ToolPanels::DrawProperties(float height) {
     if (ImGui::Selectable(
             row.name.c_str(), chosen,
             ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowItemOverlap)) {
-      model_.helpProperty = row.index;
-      model_.helpPropertyChosen = true;
+      design_->Choose(row.index);
     }
+    Place("property:" + row.name);
     if (row.hidden) ImGui::PopStyleColor();
     ImGui::TableSetColumnIndex(1);
     ImGui::SetNextItemWidth(-1);
@@ -234,35 +181,39 @@ void ToolPanels::DrawProperties(float height) {
 }
 
 void ToolPanels::DrawValue(const PropertyRow& row) {
-  if (!row.read) {
-    if (ImGui::SmallButton("read")) tools_.Post(ReadHidden{model_.selected, row.index});
-    ImGui::SameLine();
-    ImGui::TextDisabled("hidden from the property window");
-  } else if (row.error != 0) {
-    ImGui::TextDisabled("%s", ShownValue(row).c_str());
-  } else if (row.type == DT_COLOR && std::holds_alternative<int64_t>(row.value)) {
-    DrawColour(row);
-  } else if ((row.type == DT_BOOL || (row.type == DT_ENUM && !row.enumTexts.empty())) &&
-             std::holds_alternative<int64_t>(row.value)) {
-    DrawChoice(row);
-  } else {
-    DrawText(row);
+  switch (EditorFor(row)) {
+    case Editor::Unread:
+      if (ImGui::SmallButton("read")) design_->ReadHiddenValue(row);
+      Place("value:" + row.name);
+      ImGui::SameLine();
+      ImGui::TextDisabled("hidden from the property window");
+      return;
+    case Editor::Failed:
+      ImGui::TextDisabled("%s", ShownValue(row).c_str());
+      return;
+    case Editor::Colour:
+      DrawColour(row);
+      return;
+    case Editor::Choice:
+      DrawChoice(row);
+      return;
+    case Editor::Text:
+      DrawText(row);
+      return;
   }
 }
 
 // Enumerations by their texts, booleans as True and False (or their own two texts).
 void ToolPanels::DrawChoice(const PropertyRow& row) {
-  std::vector<std::string> texts = row.enumTexts;
-  if (texts.empty() && row.type == DT_BOOL) texts = {"False", "True"};
-  const int64_t value = std::get<int64_t>(row.value);
-  const int current = row.type == DT_BOOL ? (value != 0 ? 1 : 0) : static_cast<int>(value);
-  const std::string shown = ShownValue(row);
-  if (!ImGui::BeginCombo("##choice", shown.c_str())) return;
+  const std::vector<std::string> texts = Choices(row);
+  const int current = CurrentChoice(row);
+  const bool open = ImGui::BeginCombo("##choice", ShownValue(row).c_str());
+  Place("value:" + row.name);
+  if (!open) return;
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    if (ImGui::Selectable(texts[static_cast<size_t>(i)].c_str(), i == current) && i != current) {
-      const int64_t chosen = row.type == DT_BOOL ? (i != 0 ? -1 : 0) : i;
-      tools_.PostSet(model_.selected, row.index, vbhost::Value{chosen});
-    }
+    const std::string& text = texts[static_cast<size_t>(i)];
+    if (ImGui::Selectable(text.c_str(), i == current)) design_->PickChoice(row, i);
+    Place("choice:" + text);
   }
   ImGui::EndCombo();
 }
@@ -273,28 +224,30 @@ void ToolPanels::DrawColour(const PropertyRow& row) {
   const auto colour = static_cast<ULONG>(std::get<int64_t>(row.value));
   ImGui::ColorButton("##swatch", ColourOf(colour), ImGuiColorEditFlags_NoTooltip);
   ImGui::SameLine();
-  const std::string shown = ShownValue(row);
-  if (ImGui::Button((shown + " ...").c_str())) ImGui::OpenPopup("palette");
+  if (ImGui::Button((ShownValue(row) + " ...").c_str())) ImGui::OpenPopup("palette");
+  Place("value:" + row.name);
   if (!ImGui::BeginPopup("palette")) return;
   ImGui::Text("The host's palette for %s", row.name.c_str());
-  for (size_t i = 0; i < std::size(kPalette); ++i) {
+  const std::span<const PaletteColour> basic = BasicColours();
+  for (size_t i = 0; i < basic.size(); ++i) {
     if (i % 8 != 0) ImGui::SameLine();
     ImGui::PushID(static_cast<int>(i));
-    if (ImGui::ColorButton(kPalette[i].name, ColourOf(kPalette[i].colour))) {
-      tools_.Post(PickColor{model_.selected, row.name, kPalette[i].colour});
+    if (ImGui::ColorButton(basic[i].name, ColourOf(basic[i].colour))) {
+      design_->PickColour(row, basic[i].colour);
       ImGui::CloseCurrentPopup();
     }
+    Place(std::string("colour:") + basic[i].name);
     ImGui::PopID();
   }
   ImGui::Separator();
-  for (size_t i = 0; i < std::size(kSystemColours); ++i) {
-    const ULONG system = kSystemColourBit | static_cast<ULONG>(i);
-    ImGui::ColorButton("##system", ColourOf(system), ImGuiColorEditFlags_NoTooltip);
+  for (const PaletteColour& system : SystemColours()) {
+    ImGui::ColorButton("##system", ColourOf(system.colour), ImGuiColorEditFlags_NoTooltip);
     ImGui::SameLine();
-    if (ImGui::Selectable(kSystemColours[i])) {
-      tools_.Post(PickColor{model_.selected, row.name, system});
+    if (ImGui::Selectable(system.name)) {
+      design_->PickColour(row, system.colour);
       ImGui::CloseCurrentPopup();
     }
+    Place(std::string("colour:") + system.name);
   }
   ImGui::EndPopup();
 }
@@ -311,19 +264,18 @@ void ToolPanels::DrawText(const PropertyRow& row) {
   char* buffer = editing ? edit_.data() : shown.data();
   const bool entered =
       ImGui::InputText("##text", buffer, edit_.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+  Place("value:" + row.name);
   const bool active = ImGui::IsItemActive();
   if (active && !editing) {
     editing_ = row.index;
     edit_ = shown;
   }
   if (active && ImGui::IsKeyPressed(SDL_SCANCODE_F1)) {
-    model_.helpProperty = row.index;
-    model_.helpPropertyChosen = true;
-    AskHelpOnChosenProperty();
+    design_->Choose(row.index);
+    design_->AskHelpOnChosen();
   }
   if (entered || ImGui::IsItemDeactivatedAfterEdit()) {
-    tools_.PostSet(model_.selected, row.index,
-                   vbhost::Value{Cp1252FromUtf8(editing ? edit_.data() : buffer)});
+    design_->EnterText(row, editing ? edit_.data() : buffer);
   }
   if (!active && editing) editing_ = -1;
 }

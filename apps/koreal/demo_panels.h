@@ -1,7 +1,7 @@
 // The tool panels beside the form: the event log (newest first), the locale switch, and in the
 // design view the property list of the selected control and the help it asked for. Drawn with
-// Dear ImGui each frame from what the demo knows; what the user does in them becomes an action
-// of the tool window.
+// Dear ImGui each frame from what the demo knows; what the user does in them goes to the design
+// view's logic or becomes an action of the tool window.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "demo_design.h"
 #include "demo_tools.h"
 
 namespace koreal {
@@ -26,14 +27,13 @@ struct PanelStatus {
 
 class ToolPanels {
  public:
-  ToolPanels(Scenario& scenario, PanelModel& model, ToolWindow& tools, bool design);
+  // `design`: the design view's logic, whose property list and help the panels show; nullptr
+  // for the run view.
+  ToolPanels(Scenario& scenario, PanelModel& model, ToolWindow& tools, DesignView* design);
 
-  // The panels for one frame, in the tools' column.
-  void Draw(const SDL_Rect& panel, const PanelStatus& status);
-  // F1 outside the panels' text fields: help on the property chosen in the list.
-  void AskHelpOnChosenProperty();
-  // Takes note of a request that the runtime's help resolved since the last look.
-  bool TakeNewHelp();
+  // The panels for one frame, in the tools' column. True when a window of theirs appeared in
+  // it (a drop-down, the palette, the property list), which shows only from the next frame.
+  bool Draw(const SDL_Rect& panel, const PanelStatus& status);
 
  private:
   void DrawHeader(const PanelStatus& status);
@@ -46,13 +46,15 @@ class ToolPanels {
   void DrawColour(const PropertyRow& row);
   void DrawText(const PropertyRow& row);
   void DrawHelp();
+  void Place(const std::string& what);
 
   Scenario& scenario_;
   PanelModel& model_;
   ToolWindow& tools_;
-  bool design_;
+  DesignView* design_;
   // The text field being edited and what it holds, UTF-8.
   int editing_ = -1;
+  bool appearing_ = false;  // a window appeared in the frame being drawn
   std::array<char, 2048> edit_{};
 };
 

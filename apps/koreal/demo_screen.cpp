@@ -52,17 +52,21 @@ void EmulatedScreen::Compose(const std::vector<HWND>& forms) {
   height_ = h > 0 ? h : kEmptyScreen;
   pixels_.assign(static_cast<size_t>(width_) * height_, win16::PixelOfColor(kDesktop));
   for (const Placed& p : placed_) {
-    if (!p.visible) continue;
-    const win16::Picture picture = win16::CaptureWindow(p.hwnd);
-    for (int y = 0; y < picture.height; ++y) {
-      const int sy = y + p.rect.top;
-      if (sy < 0 || sy >= height_) continue;
-      for (int x = 0; x < picture.width; ++x) {
-        const int sx = x + p.rect.left;
-        if (sx < 0 || sx >= width_) continue;
-        pixels_[static_cast<size_t>(sy) * width_ + sx] = picture.at(x, y);
-      }
-    }
+    if (p.visible) Place(win16::CaptureWindow(p.hwnd), p.rect.left, p.rect.top);
+  }
+}
+
+// A form's picture at its place, cut to the screen, a row at a time.
+void EmulatedScreen::Place(const win16::Picture& picture, int left, int top) {
+  const int x0 = std::max(0, -left);
+  const int x1 = std::min(picture.width, width_ - left);
+  const int y0 = std::max(0, -top);
+  const int y1 = std::min(picture.height, height_ - top);
+  if (x1 <= x0) return;
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* from = picture.pixels.data() + static_cast<size_t>(y) * picture.width + x0;
+    uint32_t* to = pixels_.data() + static_cast<size_t>(y + top) * width_ + (x0 + left);
+    std::copy_n(from, x1 - x0, to);
   }
 }
 

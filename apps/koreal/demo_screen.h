@@ -37,6 +37,7 @@ class EmulatedScreen {
   // The forms bottom to top, as the screen stacks them.
   static std::vector<Placed> Stack(const std::vector<HWND>& forms);
   static bool SameCaret(const win16::CaretState& a, const win16::CaretState& b);
+  void Place(const win16::Picture& picture, int left, int top);
 
   std::vector<uint32_t> pixels_;
   int width_ = 0;

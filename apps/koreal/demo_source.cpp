@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "demo_keys.h"
+#include "demo_spin_wake.h"
 #include "demo_state.h"
 #include "demo_text.h"
 #include "demo_x11.h"
@@ -28,7 +29,6 @@ constexpr auto kFlash = milliseconds(150);   // a beep without sound shows this 
 constexpr auto kPumpGap = milliseconds(10);  // the window system is looked at at least this often
 constexpr DWORD kHeartbeat = 1000;           // an idle demo looks around this often
 constexpr DWORD kCaretLook = 25;             // how often a shown caret's blink is looked at
-constexpr DWORD kPropertyReadGap = 150;      // the property list follows the control this fast
 constexpr UINT kCharMessage = WM_CHAR;
 constexpr WORD kCharRepeat = 1;
 
@@ -77,12 +77,14 @@ void DemoSource::RequestState() {
 }
 
 void DemoSource::Attach(Scenario& scenario, ToolWindow& tools, ToolPanels& panels,
-                        PanelModel& model, Recorder* recorder, std::ofstream* recording) {
+                        PanelModel& model, DesignView& design, Recorder* recorder,
+                        std::ofstream* recording) {
   scenario_ = &scenario;
   script_ = &scenario.source();
   tools_ = &tools;
   panels_ = &panels;
   model_ = &model;
+  design_ = &design;
   recorder_ = recorder;
   recording_ = recording;
   tools.OnDone([this] { framesOwed_ = std::max(framesOwed_, 1); });
@@ -233,12 +235,13 @@ bool DemoSource::OnKeyDown(const SDL_Event& e, DWORD now) {
       ui_.Process(t);
     }
     framesOwed_ = std::max(framesOwed_, 2);
+    panelKeyDown_ = true;
     return false;
   }
   const SDL_Keysym& key = e.key.keysym;
   if (settings_.design) {
     TakeTypedText();
-    if (key.scancode == SDL_SCANCODE_F1 && e.key.repeat == 0) panels_->AskHelpOnChosenProperty();
+    if (key.scancode == SDL_SCANCODE_F1 && e.key.repeat == 0) design_->AskHelpOnChosen();
     framesOwed_ = std::max(framesOwed_, 1);
     return false;
   }
@@ -274,7 +277,16 @@ bool DemoSource::OnKeyDown(const SDL_Event& e, DWORD now) {
 }
 
 bool DemoSource::OnKeyUp(const SDL_Event& e, DWORD now) {
-  if (uiReady_ && ui_.Process(e)) framesOwed_ = std::max(framesOwed_, 2);
+  // ImGui sees a key as it stands at the start of each frame: a key that went down for the
+  // panels since their last frame is shown to them down in a frame of its own before it comes
+  // up, or it would go unseen (a key tapped quickly, or typed by a program).
+  if (uiReady_ && panelKeyDown_) {
+    framesOwed_ = std::max(framesOwed_, 1);
+    Frame(now);
+  }
+  // The panels hear every key, to know the modifiers; they show anew only for a key of theirs.
+  if (uiReady_) ui_.Process(e);
+  if (uiReady_ && ui_.WantsKeyboard()) framesOwed_ = std::max(framesOwed_, 2);
   auto it = keysDown_.find(e.key.keysym.scancode);
   if (it == keysDown_.end()) return false;
   const BYTE vk = it->second;
@@ -415,14 +427,7 @@ bool DemoSource::DeliverQuit(DWORD now) {
 }
 
 void DemoSource::SelectAt(POINT screen) {
-  HWND under = win16::WindowUnderMouse(MainForm(), screen);
-  const HCTL hctl = ControlOf(under);
-  model_->selected = hctl;
-  model_->selectedName = hctl != 0 ? scenario_->host().ControlName(hctl) : "";
-  model_->properties.clear();
-  model_->hiddenReads.clear();
-  model_->helpPropertyChosen = false;
-  if (hctl != 0) tools_->Post(ReadProperties{hctl});
+  design_->Select(win16::WindowUnderMouse(MainForm(), screen));
   framesOwed_ = std::max(framesOwed_, 2);
 }
 
@@ -458,9 +463,17 @@ win16::DueTime DemoSource::NextDue(DWORD now) {
 }
 
 void DemoSource::WaitUntil(Clock::time_point until) {
+  const uint64_t posts = tools_ != nullptr ? tools_->posts() : 0;
   if (tookOver_) Refresh(GetCurrentTime());
-  if (!events_.empty() || pendingMouse_ || quitting_) return;
+  // What the refresh posted to the tool window is for the loop to dispatch now.
+  const bool posted = tools_ != nullptr && tools_->posts() != posts;
+  if (!events_.empty() || pendingMouse_ || quitting_ || posted) return;
   WaitForWindowSystem(until);
+}
+
+win16::DueTime DemoSource::PollQuietUntil(DWORD) {
+  if (scenario_ == nullptr) return std::nullopt;
+  return HeldSpinStepDue(scenario_->host(), GetCapture());
 }
 
 // Until the moment, or until the window system has something: on X11 by waiting on its
@@ -519,14 +532,8 @@ void DemoSource::Refresh(DWORD now) {
     clipboard_.Export();
     windowMayHaveInput_ = true;
   }
-  if (settings_.design && model_->selected != 0 &&
-      win16::TimeReached(now, propertiesReadAt_ + kPropertyReadGap) &&
-      win16::DrawCount() != drawsAtPropertyRead_) {
-    propertiesReadAt_ = now;
-    drawsAtPropertyRead_ = win16::DrawCount();
-    tools_->Post(ReadProperties{model_->selected});
-  }
-  if (uiReady_ && panels_->TakeNewHelp()) framesOwed_ = std::max(framesOwed_, 1);
+  if (settings_.design) design_->Follow(now);
+  if (design_->TakeNewHelp() && uiReady_) framesOwed_ = std::max(framesOwed_, 1);
   if (recorder_ != nullptr && recording_ != nullptr) {
     *recording_ << recorder_->Take();
     recording_->flush();
@@ -541,11 +548,13 @@ void DemoSource::Refresh(DWORD now) {
 // person works them, or at most a few times a second when only what they report moved on (the
 // event log of a held spin button grows at every step).
 void DemoSource::Frame(DWORD) {
-  const std::vector<HWND> forms = scenario_->host().Forms();
+  // Everything anew: the window system lost the window's pixels, or the window was arranged
+  // anew for a screen of another size.
   bool whole = exposed_;
-  if (ScreenChanged()) {
+  const bool changed = ScreenChanged();
+  if (changed) {
     formsLookedAt_ = Clock::now();
-    screen_.Compose(forms);
+    screen_.Compose(scenario_->host().Forms());
     if (window_.Arrange(screen_.width(), screen_.height(), window_.layout().zoom)) {
       ui_.UseRenderer(window_.panelRenderer());
       whole = true;
@@ -553,14 +562,23 @@ void DemoSource::Frame(DWORD) {
     }
   }
   const bool flash = flashing_ && Clock::now() < flashUntil_;
-  const bool marked = settings_.design && model_->selected != 0;
-  // A flash, a selection mark, or their end change the screen as a whole.
-  if (flash != flashShown_ || marked || markShown_) whole = true;
-  window_.ShowScreen(screen_.pixels(), screen_.width(), screen_.height(), whole, flash);
+  RECT mark{};
+  const bool marked = settings_.design && SelectionMark(&mark);
+  const bool markMoved =
+      marked != markShown_ ||
+      (marked && (mark.left != markShownAt_.left || mark.top != markShownAt_.top ||
+                  mark.right != markShownAt_.right || mark.bottom != markShownAt_.bottom));
+  // A flash, its end and a mark that moved or went change the screen as a whole; the mark is
+  // drawn again over whatever part of the picture changed.
+  const bool screenWhole = whole || flash != flashShown_ || markMoved;
+  if (changed || screenWhole) {
+    window_.ShowScreen(screen_.pixels(), screen_.width(), screen_.height(), screenWhole, flash);
+    if (marked) window_.MarkSelection(mark);
+  }
   flashShown_ = flash;
   if (!flash) flashing_ = false;
-  if (marked) DrawDesignFrame();
   markShown_ = marked;
+  markShownAt_ = mark;
   const auto now = Clock::now();
   if (uiReady_ && (whole || framesOwed_ > 0 || (panelsStale_ && now - lastPanels_ >= kPanelGap))) {
     window_.BeginPanels();
@@ -570,12 +588,13 @@ void DemoSource::Frame(DWORD) {
     status.beeps = win16::BeepCount();
     status.zoom = window_.layout().zoom;
     status.recording = settings_.recordPath;
-    panels_->Draw(window_.layout().panel, status);
+    const bool appeared = panels_->Draw(window_.layout().panel, status);
+    panelKeyDown_ = false;
     ui_.Render(window_.panelSurface());
     window_.ShowPanels();
     lastPanels_ = now;
     panelsStale_ = false;
-    framesOwed_ = std::max(framesOwed_ - 1, 0);
+    framesOwed_ = std::max(framesOwed_ - 1, appeared ? 1 : 0);
     eventsShown_ = scenario_->events().size();
     focusShown_ = GetFocus();
     beepsShown_ = win16::BeepCount();
@@ -586,13 +605,14 @@ void DemoSource::Frame(DWORD) {
   lastFrame_ = Clock::now();
 }
 
-// The designer's handles around the selected control.
-void DemoSource::DrawDesignFrame() {
+// Where the designer's handles go: around the selected control, in screen pixels; false when
+// none is selected or it is gone.
+bool DemoSource::SelectionMark(RECT* r) const {
+  if (model_->selected == 0) return false;
   HWND hwnd = scenario_->host().ControlHwnd(model_->selected);
-  if (!IsWindow(hwnd)) return;
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  window_.MarkSelection(r);
+  if (!IsWindow(hwnd)) return false;
+  GetWindowRect(hwnd, r);
+  return true;
 }
 
 void DemoSource::ShowCursor() {
@@ -622,6 +642,16 @@ void DemoSource::WriteState() {
   panels.selected = model_->selectedName;
   panels.helpTitle = model_->help.title;
   panels.helpFrom = model_->help.from;
+  panels.status = model_->status;
+  for (const PropertyRow& row : model_->properties) {
+    if (model_->helpPropertyChosen && row.index == model_->helpProperty) panels.chosen = row.name;
+    panels.shown.emplace_back(row.name, ShownValue(row));
+  }
+  panels.places = model_->places;
+  // Written by an action of the tool window, which no longer waits while it is done.
+  panels.settled = framesOwed_ == 0 && !panelsStale_ && !PanelsChanged() && !tools_->busy();
+  const SDL_Point pointer = uiReady_ ? ui_.Pointer() : SDL_Point{-1, -1};
+  panels.pointer = {pointer.x, pointer.y};
   WriteStateFile(settings_.statePath, StateJson(*scenario_, ++stateSerial_, panels));
 }
 

@@ -20,6 +20,7 @@
 #include "demo_beep.h"
 #include "demo_clipboard.h"
 #include "demo_cursor.h"
+#include "demo_design.h"
 #include "demo_imgui.h"
 #include "demo_panels.h"
 #include "demo_recorder.h"
@@ -50,7 +51,7 @@ class DemoSource : public win16::InputSource {
 
   // Everything the source works with, once the scenario that runs the form exists.
   void Attach(Scenario& scenario, ToolWindow& tools, ToolPanels& panels, PanelModel& model,
-              Recorder* recorder, std::ofstream* recording);
+              DesignView& design, Recorder* recorder, std::ofstream* recording);
 
   // Called once, as the form's script is about to start: the WIN.INI it starts from is in place.
   void OnScriptStart(std::function<void()> start) { onScriptStart_ = std::move(start); }
@@ -58,6 +59,8 @@ class DemoSource : public win16::InputSource {
   bool Deliver(DWORD now) override;
   win16::DueTime NextDue(DWORD now) override;
   void WaitUntil(std::chrono::steady_clock::time_point until) override;
+  // While a spin button is held: until the control's repeat loop makes its next step.
+  win16::DueTime PollQuietUntil(DWORD now) override;
 
   // After the main loop has ended: the last picture, the checks of the recording, the state.
   void Finish();
@@ -89,7 +92,7 @@ class DemoSource : public win16::InputSource {
 
   void Refresh(DWORD now);
   void Frame(DWORD now);
-  void DrawDesignFrame();
+  bool SelectionMark(RECT* r) const;
   void ShowCursor();
   // Whether what the panels report moved on since they were last drawn.
   bool PanelsChanged() const;
@@ -112,6 +115,7 @@ class DemoSource : public win16::InputSource {
   ToolWindow* tools_ = nullptr;
   ToolPanels* panels_ = nullptr;
   PanelModel* model_ = nullptr;
+  DesignView* design_ = nullptr;
   Recorder* recorder_ = nullptr;
   std::ofstream* recording_ = nullptr;
 
@@ -142,16 +146,16 @@ class DemoSource : public win16::InputSource {
   Clock::time_point lastPanels_{};
   int framesOwed_ = 0;  // panel frames owed to what the person did in them
   bool panelsStale_ = false;
-  bool exposed_ = false;  // the window system lost the window's pixels: all of it again
+  bool panelKeyDown_ = false;  // a key went down for the panels since their last frame
+  bool exposed_ = false;       // the window system lost the window's pixels: all of it again
   bool flashShown_ = false;
   bool markShown_ = false;
+  RECT markShownAt_{0, 0, 0, 0};
   size_t eventsShown_ = 0;
   HWND focusShown_ = 0;
   mutable std::chrono::steady_clock::time_point formsLookedAt_{};
   int beepsShown_ = 0;
   bool deliveredSinceRefresh_ = false;
-  DWORD propertiesReadAt_ = 0;
-  uint64_t drawsAtPropertyRead_ = 0;
   int stateSerial_ = 0;
   void* x11_ = nullptr;  // the X display, when the window system is X11
 };

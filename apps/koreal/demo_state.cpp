@@ -32,6 +32,22 @@ std::string Property(vbhost::Host& host, HCTL hctl, const char* name) {
   return err == 0 ? JsonValue(v) : "{\"error\": " + std::to_string(err) + "}";
 }
 
+// Every property of the selected control that a property window reads, read now through the
+// host by name; those hidden from the property window are left out, since reading one may act.
+std::string SelectedProperties(vbhost::Host& host, const std::string& name) {
+  const HCTL hctl = name.empty() ? 0 : host.FindControl(name);
+  const vbhost::ModelView* model = hctl != 0 ? host.ControlModel(hctl) : nullptr;
+  if (model == nullptr) return "{}";
+  std::string json = "{";
+  bool first = true;
+  for (const vbhost::PropertyView& p : model->properties) {
+    if (p.name.empty() || p.name == " " || p.Has(PF_NOSHOW)) continue;
+    json += (first ? "" : ", ") + JsonString(p.name) + ": " + Property(host, hctl, p.name.c_str());
+    first = false;
+  }
+  return json + "}";
+}
+
 std::string ClipboardText() {
   std::string text;
   if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(0)) return "null";
@@ -95,6 +111,26 @@ std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels)
             ", \"w\": " + std::to_string(at[2]) + ", \"h\": " + std::to_string(at[3]) + "}";
   }
   json += "\n  ],\n  \"selected\": " + JsonString(panels.selected) + ",\n";
+  json += "  \"properties\": " + SelectedProperties(host, panels.selected) + ",\n";
+  json += "  \"status\": " + JsonUtf8(panels.status) + ",\n";
+  json += "  \"chosen\": " + JsonString(panels.chosen) + ",\n";
+  json += std::string("  \"settled\": ") + (panels.settled ? "true" : "false") + ",\n";
+  json += "  \"pointer\": [" + std::to_string(panels.pointer[0]) + ", " +
+          std::to_string(panels.pointer[1]) + "],\n";
+  json += "  \"shown\": {";
+  for (size_t i = 0; i < panels.shown.size(); ++i) {
+    json += (i == 0 ? "" : ", ") + JsonString(panels.shown[i].first) + ": " +
+            JsonUtf8(panels.shown[i].second);
+  }
+  json += "},\n  \"places\": {";
+  first = true;
+  for (const auto& [what, at] : panels.places) {
+    json += (first ? "\n    " : ",\n    ") + JsonUtf8(what) + ": [" + std::to_string(at[0]) + ", " +
+            std::to_string(at[1]) + ", " + std::to_string(at[2]) + ", " + std::to_string(at[3]) +
+            "]";
+    first = false;
+  }
+  json += "\n  },\n";
   json += "  \"help\": {\"title\": " + JsonUtf8(panels.helpTitle) +
           ", \"from\": " + JsonUtf8(panels.helpFrom) + "},\n  \"intl\": {";
   first = true;

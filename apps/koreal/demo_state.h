@@ -1,10 +1,12 @@
 // `koreal demo --state FILE`: what the form holds, written as JSON when the demo ends and each
 // time it gets SIGUSR1, so that a test can read the values back through the host instead of
 // from pixels: each control's Text and ValueReal, the events fired, the beeps, the [intl]
-// section, the clipboard's text.
+// section, the clipboard's text; in the design view every property of the selected control,
+// read through the host, and the property list as it shows them.
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,17 @@ struct PanelsState {
   std::string selected;   // the design view's selected control, empty for none
   std::string helpTitle;  // the help topic shown, empty for none (UTF-8)
   std::string helpFrom;   // what asked for it
+  std::string status;     // the outcome of the panels' last action (UTF-8)
+  std::string chosen;     // the property chosen in the list, which F1 asks about; empty for none
+  // The property list's rows as it shows them: each name with its value's text (UTF-8).
+  std::vector<std::pair<std::string, std::string>> shown;
+  // Where the panels last drew what a test may click, by what it is (PanelModel::places).
+  std::map<std::string, std::array<int, 4>> places;
+  // Whether the panels show all the demo knows, so that what they drew stays where it is until
+  // the next input: no frame owed, no report or action waiting to be shown.
+  bool settled = false;
+  // Where the panels saw the mouse in their last frame, window pixels; (-1, -1) off the window.
+  std::array<int, 2> pointer{-1, -1};
 };
 
 // The state as JSON; `serial` counts the writes.

@@ -6,7 +6,6 @@
 #include "demo_recorder.h"
 #include "demo_text.h"
 #include "korun/help.h"
-#include "scenario.h"
 #include "win16/kernel.h"
 #include "win16/user.h"
 
@@ -96,9 +95,13 @@ std::string ShownValue(const PropertyRow& row) {
   return std::to_string(i);
 }
 
-ToolWindow::ToolWindow(Scenario& scenario, PanelModel& model, std::vector<DemoLocale> locales,
-                       Recorder* recorder)
-    : scenario_(scenario), model_(model), locales_(std::move(locales)), recorder_(recorder) {}
+ToolWindow::ToolWindow(vbhost::Host& host, std::vector<std::string>& events, PanelModel& model,
+                       std::vector<DemoLocale> locales, Recorder* recorder)
+    : host_(host),
+      events_(events),
+      model_(model),
+      locales_(std::move(locales)),
+      recorder_(recorder) {}
 
 ToolWindow::~ToolWindow() {
   Destroy();
@@ -125,6 +128,7 @@ void ToolWindow::Destroy() {
 void ToolWindow::Post(Action action) {
   if (hwnd_ == 0) return;
   pending_.push_back(std::move(action));
+  ++posts_;
   PostMessage(hwnd_, kRunAction, 0, 0);
 }
 
@@ -145,11 +149,12 @@ void ToolWindow::RunNext() {
   const Action action = std::move(pending_.front());
   pending_.pop_front();
   std::visit([this](const auto& a) { Run(a); }, action);
-  if (done_) done_();
+  // The demo's own business changes nothing the panels show.
+  if (done_ && !std::holds_alternative<Call>(action)) done_();
 }
 
 std::string ToolWindow::NameOf(HCTL hctl) const {
-  return scenario_.host().ControlName(hctl);
+  return host_.ControlName(hctl);
 }
 
 void ToolWindow::Record(const std::string& lua) {
@@ -162,7 +167,7 @@ void ToolWindow::RecordAssignment(const std::string& lua, ERR err) {
 }
 
 void ToolWindow::Run(const SetProperty& a) {
-  vbhost::Host& host = scenario_.host();
+  vbhost::Host& host = host_;
   const vbhost::ModelView* model = host.ControlModel(a.hctl);
   if (model == nullptr || a.index >= model->properties.size()) return;
   const std::string property = model->properties[a.index].name;
@@ -173,7 +178,7 @@ void ToolWindow::Run(const SetProperty& a) {
 }
 
 void ToolWindow::Run(const PickColor& a) {
-  const vbhost::ColorPick pick = scenario_.host().PickColor(a.hctl, a.property, a.colour);
+  const vbhost::ColorPick pick = host_.PickColor(a.hctl, a.property, a.colour);
   char colour[16];
   std::snprintf(colour, sizeof colour, "0x%08" PRIX32, static_cast<uint32_t>(a.colour));
   const std::string lua =
@@ -196,7 +201,7 @@ void ToolWindow::Run(const PickColor& a) {
 // assigning a formatting property, MoneyFormat, to itself.
 void ToolWindow::Run(const SwitchLocale& a) {
   if (a.index >= locales_.size()) return;
-  vbhost::Host& host = scenario_.host();
+  vbhost::Host& host = host_;
   struct Shown {
     HCTL hctl;
     std::string name;
@@ -249,7 +254,7 @@ void ToolWindow::RecordLocale(const DemoLocale& locale) {
 }
 
 void ToolWindow::Run(const AskHelp& a) {
-  vbhost::Host& host = scenario_.host();
+  vbhost::Host& host = host_;
   const vbhost::ModelView* model = host.ControlModel(a.hctl);
   if (model == nullptr || a.property >= model->properties.size()) return;
   const size_t hostBefore = host.HostHelpRequests().size();
@@ -271,12 +276,12 @@ void ToolWindow::Run(const AskHelp& a) {
 }
 
 void ToolWindow::Run(const ClearEvents&) {
-  scenario_.events().clear();
+  events_.clear();
   Record("clear_events()");
 }
 
 void ToolWindow::Run(const ListControls&) {
-  vbhost::Host& host = scenario_.host();
+  vbhost::Host& host = host_;
   model_.controls.clear();
   for (HCTL hctl : host.Controls()) {
     vbhost::Value tag;
@@ -290,7 +295,7 @@ void ToolWindow::Run(const ListControls&) {
 
 void ToolWindow::Run(const ReadHidden& a) {
   vbhost::Value value;
-  const ERR err = scenario_.host().GetPropertyByIndex(a.hctl, a.index, &value);
+  const ERR err = host_.GetPropertyByIndex(a.hctl, a.index, &value);
   if (a.hctl != model_.selected) return;
   model_.hiddenReads[a.index] = {err, value};
   Run(ReadProperties{a.hctl});
@@ -301,7 +306,7 @@ void ToolWindow::Run(const Call& a) {
 }
 
 void ToolWindow::Run(const ReadProperties& a) {
-  vbhost::Host& host = scenario_.host();
+  vbhost::Host& host = host_;
   const vbhost::ModelView* model = host.ControlModel(a.hctl);
   if (model == nullptr) return;
   std::vector<PropertyRow> rows;

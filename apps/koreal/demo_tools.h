@@ -17,10 +17,6 @@
 #include "demo_locales.h"
 #include "vbhost/host.h"
 
-namespace koreal {
-class Scenario;
-}
-
 namespace koreal::demo {
 
 class Recorder;
@@ -60,6 +56,11 @@ struct PanelModel {
   // Where the locale switch's entries were drawn, window pixels (x, y, width, height), so that
   // a test can click them.
   std::vector<std::array<int, 4>> localePlaces;
+  // Where the panels last drew what else a test may click, the same way, by what it is:
+  // "property:NAME" (a row of the property list), "value:NAME" (its value's editor),
+  // "choice:TEXT" and "colour:NAME" (the entries of an open drop-down or palette), and
+  // "properties" (the part of the list where its rows show, below its headers).
+  std::map<std::string, std::array<int, 4>> places;
   std::string status;  // the last action's outcome, UTF-8
   HelpShown help;
   size_t helpRequestsSeen = 0;
@@ -100,8 +101,9 @@ using Action = std::variant<SetProperty, PickColor, SwitchLocale, AskHelp, Clear
 
 class ToolWindow {
  public:
-  ToolWindow(Scenario& scenario, PanelModel& model, std::vector<DemoLocale> locales,
-             Recorder* recorder);
+  // `events`: the log of the events fired, which the panels show and ClearEvents empties.
+  ToolWindow(vbhost::Host& host, std::vector<std::string>& events, PanelModel& model,
+             std::vector<DemoLocale> locales, Recorder* recorder);
   ~ToolWindow();
   ToolWindow(const ToolWindow&) = delete;
   ToolWindow& operator=(const ToolWindow&) = delete;
@@ -113,7 +115,10 @@ class ToolWindow {
   // An assignment of the property list's, posted as the others.
   void PostSet(HCTL hctl, USHORT index, vbhost::Value value);
   const std::vector<DemoLocale>& locales() const { return locales_; }
-  // Called when an action was done, so that the panels are drawn again.
+  // Whether actions wait to be done, their messages in the queue; how many were ever posted.
+  bool busy() const { return !pending_.empty(); }
+  uint64_t posts() const { return posts_; }
+  // Called when an action other than a Call was done, so that the panels are drawn again.
   void OnDone(std::function<void()> done) { done_ = std::move(done); }
 
   // The control's name, as a scenario names it.
@@ -136,12 +141,14 @@ class ToolWindow {
   // An assignment as a statement, kept from stopping the scenario when the host refused it.
   void RecordAssignment(const std::string& lua, ERR err);
 
-  Scenario& scenario_;
+  vbhost::Host& host_;
+  std::vector<std::string>& events_;
   PanelModel& model_;
   std::vector<DemoLocale> locales_;
   Recorder* recorder_;
   HWND hwnd_ = 0;
   std::deque<Action> pending_;
+  uint64_t posts_ = 0;
   std::function<void()> done_;
 };
 
