@@ -10,6 +10,8 @@ SHORT FindDecimalChar(const char* text, char decimal) {
 }
 
 SHORT FindAmountDecimal(const char* text, char decimal, const char* passed) {
+  // With no symbol to pass over, the first decimal character is the amount's.
+  if (passed[0] == '\0') return FindDecimalChar(text, decimal);
   size_t i = 0;
   while (i < kTextCapacity && text[i] != '\0') {
     const size_t skip = PassedSymbolAt(text, i, passed);

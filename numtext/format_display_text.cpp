@@ -6,10 +6,10 @@
 #include "control/realinputdata.h"
 #include "numtext/caret_placement.h"
 #include "numtext/control_record.h"
+#include "numtext/decimal_char_index.h"
 #include "numtext/locale.h"
 #include "numtext/number_text.h"
 #include "numtext/scratch_texts.h"
-#include "numtext/separator_index.h"
 
 void StripDisplayText(HCTL hctl) {
   RealInputData* record = ControlRecord(hctl);
@@ -29,8 +29,9 @@ void StripDisplayText(HCTL hctl) {
 
 void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
   RealInputData* record = ControlRecord(hctl);
-  std::fill_n(WorkText, kTextBufferSize, '\0');
-  std::fill_n(OutText, kTextBufferSize, '\0');
+  // The scratch texts are not cleared first: every step of the pass writes its text with its
+  // NUL and reads no further than that NUL, so nothing an earlier operation left in them can
+  // show in the result.
   if (record->Created == 0) return;
   // Between WM_DESTROY and the record's release the control has no text left to format.
   char* text = ControlText(*record);
@@ -41,16 +42,19 @@ void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
   const int length = FormatNumberText(text, format, WorkText, OutText);
   std::copy_n(OutText, length + 1, text);
 
-  // Neither the profile reads nor the record look-up run host code, so the record stays put.
-  const SHORT separatorIndex = SeparatorIndex(hctl, text);
+  // The caret is placed by the locale this pass read: neither the profile reads nor the record
+  // look-up run host code, so nothing can have changed it since, and the record stays put.
+  char passed[kLocaleStringSize];
+  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  const SHORT separatorIndex = FindAmountDecimal(text, format.decimal, passed);
   LONG caret = CaretFromSeparator(separatorIndex, separatorOffset, length);
   // A caret that the distance would put inside a symbol of several characters goes before the
   // symbol, as it goes before a one-character symbol when the distance runs out at the front.
-  char passed[kLocaleStringSize];
-  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
-  while (caret > 0 && InsidePassedSymbol(text, static_cast<size_t>(caret), passed) &&
-         PassedSymbolAt(text, static_cast<size_t>(caret), passed) == 0) {
-    --caret;
+  if (passed[0] != '\0') {
+    while (caret > 0 && InsidePassedSymbol(text, static_cast<size_t>(caret), passed) &&
+           PassedSymbolAt(text, static_cast<size_t>(caret), passed) == 0) {
+      --caret;
+    }
   }
   record->SelStart = caret;
   // The selection's other end stays where it was, unless the new text is too short to hold

@@ -4,13 +4,16 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "control_fixture.h"
 #include "numtext/format_display_text.h"
 #include "numtext/invalid_char.h"
 #include "numtext/parse_display_text.h"
+#include "numtext/scratch_texts.h"
 #include "numtext/separator_index.h"
 
 namespace {
@@ -127,6 +130,58 @@ TEST_F(NumtextControl, ALocaleChangeShowsAtTheNextCall) {
   SetText("1234,5");
   FormatDisplayText(hctl_, Hwnd(), 0);
   EXPECT_EQ(std::string(Text()), "1234,50");
+}
+
+// A formatting pass does not clear the scratch texts first: whatever an earlier operation left
+// in them, the text, caret and selection come out the same, since every step writes its text
+// with its NUL and reads no further. Seeded random texts, settings and locales, each formatted
+// once after the scratch texts were cleared and once after they were filled with digits.
+TEST_F(NumtextControl, WhatTheScratchTextsHeldBeforeChangesNoFormatting) {
+  const char* const kIntl[] = {
+      nullptr,
+      "sCurrency=kr.\n",
+      "sDecimal=,\nsThousand=.\n",
+      "sCurrency=EUR\niNegCurr=8\niCurrency=3\n",
+      "sCurrency=R1\niNegCurr=4\n",
+      "sDecimal=\nsThousand=\n",
+  };
+  const char kCharacters[] = "0123456789.,-()+$ Rkr";
+  std::mt19937 rng(0x53435254);
+  const auto below = [&rng](uint32_t n) { return static_cast<int>(rng() % n); };
+  for (const char* intl : kIntl) {
+    WriteIntl(intl);
+    for (int i = 0; i < 300; ++i) {
+      std::string text;
+      const int length = below(8) == 0 ? 1024 - below(3) : below(24);
+      for (int k = 0; k < length; ++k) text += kCharacters[below(sizeof kCharacters - 1)];
+      const SHORT money = below(2) == 0 ? 0 : -1;
+      const auto decimals = static_cast<SHORT>(below(9) - 2);
+      const SHORT separator = below(2) == 0 ? 0 : -1;
+      const auto offset = static_cast<SHORT>(below(24) - 12);
+      const LONG selStart = below(30);
+      const LONG selLength = below(9) - 4;
+      std::string shown[2];
+      LONG caret[2];
+      LONG selection[2];
+      for (int pass = 0; pass < 2; ++pass) {
+        std::memset(WorkText, pass == 0 ? '\0' : '9', sizeof WorkText);
+        std::memset(OutText, pass == 0 ? '\0' : '9', sizeof OutText);
+        Rec().MoneyFormat = money;
+        Rec().DecimalPlaces = decimals;
+        Rec().Separator = separator;
+        Rec().SelStart = selStart;
+        Rec().SelLength = selLength;
+        SetText(text);
+        FormatDisplayText(hctl_, Hwnd(), offset);
+        shown[pass] = Text();
+        caret[pass] = Rec().SelStart;
+        selection[pass] = Rec().SelLength;
+      }
+      ASSERT_EQ(shown[1], shown[0]) << "\"" << text << "\" in " << (intl ? intl : "no [intl]");
+      ASSERT_EQ(caret[1], caret[0]) << "\"" << text << "\"";
+      ASSERT_EQ(selection[1], selection[0]) << "\"" << text << "\"";
+    }
+  }
 }
 
 struct ParseCase {

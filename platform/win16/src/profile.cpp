@@ -8,6 +8,7 @@
 // no file and allocates nothing. The file is taken as bytes: no C locale is involved.
 #include "profile.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ Profile& State() {
   return profile;
 }
 
+// The copy while a read may take it as it stands: set by the read that brought it up to date,
+// and cleared by every change that owes the next read a look at the file (a retrieved message,
+// a new path, a failed write). So a read in between tests one pointer and nothing else.
+constinit const ProfileText* upToDate = nullptr;
+
 void Load(Profile& p) {
   p.watch.Watch(p.path);
   p.state = ReadProfileFile(p.path, &p.scratch);
@@ -61,21 +67,24 @@ void Check(Profile& p) {
   if (now != p.copy.bytes()) p.copy.Assign(now);
 }
 
-// The copy as a read must see it.
+// The copy as a read must see it, brought up to date.
 const ProfileText& Current() {
   Profile& p = State();
   if (!p.loaded) {
-    if (p.path.empty()) return p.copy;  // no WIN.INI: an empty copy, and no file to stamp
-    Load(p);
+    // Without a WIN.INI the copy stays empty, and there is no file to stamp.
+    if (!p.path.empty()) Load(p);
   } else if (p.checkOwed) {
     Check(p);
   }
+  upToDate = &p.copy;
   return p.copy;
 }
 
-bool LookUp(LPCSTR section, LPCSTR key, std::string_view* value) {
-  if (section == nullptr || key == nullptr) return false;
-  return Current().Find(section, key, value);
+const ProfileValue* LookUp(LPCSTR section, LPCSTR key) {
+  if (section == nullptr || key == nullptr) return nullptr;
+  const ProfileText* copy = upToDate;
+  if (copy == nullptr) copy = &Current();
+  return copy->Find(section, key);
 }
 
 // WriteProfileString's change: made to the file as it is on disk now, so that nothing another
@@ -89,6 +98,7 @@ bool Write(std::string_view section, std::optional<std::string_view> key,
   FileState written;
   if (!WriteProfileFile(p.path, edited, &written)) {
     p.loaded = false;  // whatever is on disk now, the next read takes it from there
+    upToDate = nullptr;
     return false;
   }
   // Set up afresh: the file may be new, and the notifications of this very write are no news.
@@ -109,6 +119,7 @@ void SetWinIniPath(const char* path) {
   p.loaded = false;
   p.checkOwed = false;
   p.copy.Clear();
+  upToDate = nullptr;
 }
 const char* GetWinIniPath() {
   return State().path.c_str();
@@ -117,42 +128,31 @@ const char* GetWinIniPath() {
 void NoteMessageRetrieved() {
   Profile& p = State();
   p.checkOwed = p.loaded && !p.path.empty();
+  if (p.checkOwed) upToDate = nullptr;
 }
 
 }  // namespace win16
 
 INT GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size) {
   if (buffer == nullptr || size <= 0) return 0;
-  std::string_view value;
-  if (win16::LookUp(section, key, &value)) {
-    // The file is bytes: a NUL in a value ends it, blanks before it trimmed as at a line's end,
-    // so that the length returned is that of the string the caller finds in the buffer.
-    value = win16::TrimBlanks(value.substr(0, value.find('\0')));
-  } else {
-    value = defaultValue == nullptr ? std::string_view() : std::string_view(defaultValue);
+  const size_t room = static_cast<size_t>(size - 1);
+  const char* from = "";
+  size_t n = 0;
+  if (const win16::ProfileValue* found = win16::LookUp(section, key)) {
+    from = found->text.data();
+    n = found->text.size() < room ? found->text.size() : room;
+  } else if (defaultValue != nullptr) {
+    from = defaultValue;
+    n = strnlen(defaultValue, room);
   }
-  size_t n = value.size() < static_cast<size_t>(size - 1) ? value.size() : size - 1;
-  for (size_t i = 0; i < n; ++i) buffer[i] = value[i];
+  for (size_t i = 0; i < n; ++i) buffer[i] = from[i];
   buffer[n] = '\0';
   return static_cast<INT>(n);
 }
 
 INT GetProfileInt(LPCSTR section, LPCSTR key, INT defaultValue) {
-  std::string_view value;
-  if (!win16::LookUp(section, key, &value)) return defaultValue;
-  size_t i = 0;
-  bool negative = false;
-  if (i < value.size() && (value[i] == '-' || value[i] == '+')) {
-    negative = value[i] == '-';
-    ++i;
-  }
-  // 16-bit arithmetic, as the 16-bit routine does: the result wraps rather than overflows.
-  uint16_t number = 0;
-  for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-    number = static_cast<uint16_t>(number * 10u + static_cast<unsigned>(value[i] - '0'));
-  }
-  if (negative) number = static_cast<uint16_t>(0u - number);
-  return static_cast<INT>(number);
+  const win16::ProfileValue* found = win16::LookUp(section, key);
+  return found == nullptr ? defaultValue : found->number;
 }
 
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {

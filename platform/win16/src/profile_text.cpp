@@ -1,5 +1,11 @@
-// The index of a WIN.INI file: one pass over its lines when the bytes change.
+// The index of a WIN.INI file: one pass over its lines when the bytes change, then a hash
+// table over the pairs of folded section and key names. A read of names no longer than two
+// words, which is what reads ask for, loads each name a word at a time and finds the value,
+// already trimmed and read as a number, with a few word operations on a slot.
 #include "profile_text.h"
+
+#include <bit>
+#include <cstring>
 
 #include "names.h"
 
@@ -17,6 +23,111 @@ std::string_view NextLine(std::string_view* text) {
   text->remove_prefix(end == std::string_view::npos ? text->size() : end + 1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
+}
+
+inline uint64_t Load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+inline uint64_t Load4(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The first n characters of s, n from 1 to 7, in one word, reading none past them.
+inline uint64_t ShortWord(const char* s, size_t n) {
+  if (n >= 4) return Load4(s) | Load4(s + n - 4) << (8 * (n - 4));
+  const auto at = [s](size_t i) { return uint64_t{static_cast<unsigned char>(s[i])} << (8 * i); };
+  return at(0) | at(n / 2) | at(n - 1);
+}
+
+// The letters A to Z of the eight bytes folded to lower case at once; every other byte, those
+// from 0x80 up included, stays as it is.
+inline uint64_t FoldWord(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  const uint64_t low = w & (0x7F * kOnes);
+  const uint64_t fromA = low + (0x80 - 'A') * kOnes;      // top bit set from 'A' on
+  const uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;  // top bit set past 'Z'
+  const uint64_t upper = fromA & ~pastZ & ~w & (0x80 * kOnes);
+  return w | (upper >> 2);
+}
+
+// The characters of s from `at` on, n in all, as the word that starts there: a whole word when
+// eight or more are left, else the word that ends with the last character, moved down, or
+// for a name shorter than a word its characters gathered. No byte past the name is read, and
+// the bytes past its end are zeros.
+inline uint64_t WordAt(const char* s, size_t n, size_t at) {
+  if (n >= at + sizeof(uint64_t)) return Load8(s + at);
+  if (n <= at) return 0;
+  if (n >= sizeof(uint64_t)) {
+    return Load8(s + n - sizeof(uint64_t)) >> (8 * (at + sizeof(uint64_t) - n));
+  }
+  return ShortWord(s, n);
+}
+
+// A name of n characters with no blank at either end.
+void FoldTrimmed(const char* s, size_t n, FoldedName* name) {
+  name->text = s;
+  name->length = n;
+  for (size_t w = 0; w < FoldedName::kHeadWords; ++w) {
+    name->head[w] = FoldWord(WordAt(s, n, w * sizeof(uint64_t)));
+  }
+}
+
+void FoldName(std::string_view s, FoldedName* name) {
+  FoldTrimmed(s.data(), s.size(), name);
+}
+
+// The case bit of every byte: a word with it set is the same for every case of a name, folded
+// or not, which is what the hash must see.
+constexpr uint64_t kCaseBits = 0x2020202020202020u;
+
+// Mixes the first words and the lengths of a pair: its top bits choose the first slot.
+inline uint64_t HashOf(uint64_t section, size_t sectionLength, uint64_t key, size_t keyLength) {
+  const uint64_t h = ((section | kCaseBits) + sectionLength) * 0x9E3779B97F4A7C15u;
+  return h ^ ((key | kCaseBits) + (uint64_t{keyLength} << 8)) * 0xC2B2AE3D27D4EB4Fu;
+}
+
+inline uint64_t HashOf(const FoldedName& section, const FoldedName& key) {
+  return HashOf(section.head[0], section.length, key.head[0], key.length);
+}
+
+inline uint64_t Lengths(size_t section, size_t key) {
+  return uint64_t{section} | uint64_t{key} << 32;
+}
+
+// The bits of a folded word that a caller's word must share: all but the case bit of each of
+// its letters.
+uint64_t FixedBits(uint64_t folded) {
+  uint64_t letters = 0;
+  for (unsigned b = 0; b < sizeof(uint64_t); ++b) {
+    const auto c = static_cast<unsigned char>(folded >> (8 * b));
+    if (c >= 'a' && c <= 'z') letters |= uint64_t{0x20} << (8 * b);
+  }
+  return ~letters;
+}
+
+// What a read hands out for a value as the file holds it between its blanks.
+ProfileValue ValueOf(std::string_view value) {
+  ProfileValue v;
+  v.text = TrimBlanks(value.substr(0, value.find('\0')));
+  size_t i = 0;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '-' || value[i] == '+')) {
+    negative = value[i] == '-';
+    ++i;
+  }
+  // 16-bit arithmetic, as the 16-bit routine does: the result wraps rather than overflows.
+  uint16_t number = 0;
+  for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+    number = static_cast<uint16_t>(number * 10u + static_cast<unsigned>(value[i] - '0'));
+  }
+  if (negative) number = static_cast<uint16_t>(0u - number);
+  v.number = static_cast<INT>(number);
+  return v;
 }
 
 }  // namespace
@@ -38,10 +149,90 @@ bool ProfileText::FirstOfItsName(std::string_view name) {
   return seen_.insert(folded_).second;
 }
 
+ProfileText::NameRef ProfileText::AddName(const FoldedName& name) {
+  const NameRef ref{static_cast<uint32_t>(names_.size()), static_cast<uint32_t>(name.length)};
+  const size_t words = (name.length + sizeof(uint64_t) - 1) / sizeof(uint64_t);
+  names_.resize(names_.size() + words, 0);
+  // The head as the reads' names hold it, so that the two compare word by word; the rest
+  // character by character.
+  for (size_t w = 0; w < words && w < FoldedName::kHeadWords; ++w) {
+    names_[ref.word + w] = name.head[w];
+  }
+  char* folded = reinterpret_cast<char*>(names_.data() + ref.word);
+  for (size_t i = FoldedName::kHeadBytes; i < name.length; ++i) folded[i] = FoldCase(name.text[i]);
+  return ref;
+}
+
+// Both sides are padded with zeros past their characters, so the head compares word by word.
+bool ProfileText::Matches(const FoldedName& name, NameRef ref) const {
+  if (name.length != ref.length) return false;
+  const uint64_t* words = names_.data() + ref.word;
+  for (size_t w = 0; w < FoldedName::kHeadWords && w * sizeof(uint64_t) < name.length; ++w) {
+    if (name.head[w] != words[w]) return false;
+  }
+  const char* folded = reinterpret_cast<const char*>(words);
+  for (size_t i = FoldedName::kHeadBytes; i < name.length; ++i) {
+    if (folded[i] != FoldCase(name.text[i])) return false;
+  }
+  return true;
+}
+
+size_t ProfileText::SlotFor(const FoldedName& section, const FoldedName& key) const {
+  const bool isShort = section.length <= kShortBytes && key.length <= kShortBytes;
+  const PairWords pair{{section.head[0], section.head[1]},
+                       {key.head[0], key.head[1]},
+                       Lengths(section.length, key.length)};
+  for (size_t i = HashOf(section, key) >> shift_;; i = (i + 1) & mask_) {
+    const Slot& slot = slots_[i];
+    if (slot.entry == 0) return i;
+    if (isShort) {
+      if (Holds(slot, pair)) return i;
+    } else if (slot.folded.lengths == kLongPair) {
+      const Entry& e = entries_[slot.entry - 1];
+      if (Matches(key, e.key) && Matches(section, e.section)) return i;
+    }
+  }
+}
+
+void ProfileText::BuildIndex() {
+  entries_.clear();
+  names_.clear();
+  sectionRefs_.clear();
+  size_t size = 8;
+  while (size < 2 * definitions_.size()) size *= 2;
+  slots_.assign(size, Slot{{{0, 0}, {0, 0}, kFreeSlot}, {0, 0}, {0, 0}, 0, ProfileValue{}});
+  mask_ = size - 1;
+  shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+  FoldedName name;
+  for (Span s : sectionNames_) {
+    FoldName(View(s), &name);
+    sectionRefs_.push_back(AddName(name));
+  }
+  FoldedName section;
+  for (const Definition& d : definitions_) {
+    FoldName(View(sectionNames_[d.section]), &section);
+    FoldName(View(d.key), &name);
+    const size_t at = SlotFor(section, name);
+    if (slots_[at].entry != 0) continue;  // a later definition of the key: the first one counts
+    entries_.push_back(Entry{sectionRefs_[d.section], AddName(name)});
+    Slot& slot = slots_[at];
+    slot.value = ValueOf(View(d.value));
+    const bool isShort = section.length <= kShortBytes && name.length <= kShortBytes;
+    slot.folded = PairWords{{section.head[0], section.head[1]},
+                            {name.head[0], name.head[1]},
+                            isShort ? Lengths(section.length, name.length) : kLongPair};
+    for (size_t w = 0; w < 2; ++w) {
+      slot.sectionFixed[w] = FixedBits(section.head[w]);
+      slot.keyFixed[w] = FixedBits(name.head[w]);
+    }
+    slot.entry = static_cast<uint32_t>(entries_.size());
+  }
+}
+
 void ProfileText::Assign(std::string_view bytes) {
   bytes_.assign(bytes.data(), bytes.size());
-  sections_.clear();
-  entries_.clear();
+  sectionNames_.clear();
+  definitions_.clear();
   seen_.clear();
   std::string_view text = bytes_;
   // Keys are indexed only inside the first section of a name; a later section of the same
@@ -55,36 +246,53 @@ void ProfileText::Assign(std::string_view bytes) {
       if (close == std::string_view::npos) continue;  // no header, and no key either
       std::string_view name = TrimBlanks(line.substr(1, close - 1));
       indexing = FirstOfItsName(name);
-      if (indexing) {
-        sections_.push_back(
-            Section{SpanOf(name), static_cast<uint32_t>(entries_.size()), uint32_t{0}});
-      }
+      if (indexing) sectionNames_.push_back(SpanOf(name));
       continue;
     }
     if (!indexing) continue;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    entries_.push_back(
-        Entry{SpanOf(TrimBlanks(line.substr(0, eq))), SpanOf(TrimBlanks(line.substr(eq + 1)))});
-    ++sections_.back().entryCount;
+    definitions_.push_back(Definition{static_cast<uint32_t>(sectionNames_.size() - 1),
+                                      SpanOf(TrimBlanks(line.substr(0, eq))),
+                                      SpanOf(TrimBlanks(line.substr(eq + 1)))});
+  }
+  BuildIndex();
+}
+
+inline const ProfileValue* ProfileText::FindPair(const PairWords& pair, uint64_t hash) const {
+  const Slot* slots = slots_.data();
+  for (size_t i = hash >> shift_;; i = (i + 1) & mask_) {
+    const Slot& slot = slots[i];
+    // A free slot's lengths match no pair's, nor does a long pair's.
+    if (Holds(slot, pair)) return &slot.value;
+    if (slot.entry == 0) return nullptr;
   }
 }
 
-bool ProfileText::Find(std::string_view section, std::string_view key,
-                       std::string_view* value) const {
-  section = TrimBlanks(section);
-  key = TrimBlanks(key);
-  for (const Section& s : sections_) {
-    if (!SameNameIgnoringCase(View(s.name), section)) continue;
-    for (uint32_t i = s.firstEntry; i < s.firstEntry + s.entryCount; ++i) {
-      if (SameNameIgnoringCase(View(entries_[i].key), key)) {
-        *value = View(entries_[i].value);
-        return true;
-      }
-    }
-    return false;  // only the first section of the name counts, and it has been indexed
+const ProfileValue* ProfileText::FindTrimmed(std::string_view section, std::string_view key) const {
+  FoldedName s;
+  FoldedName k;
+  FoldName(TrimBlanks(section), &s);
+  FoldName(TrimBlanks(key), &k);
+  const Slot& slot = slots_[SlotFor(s, k)];
+  return slot.entry == 0 ? nullptr : &slot.value;
+}
+
+// The names a read is asked for are short and without blanks around them, and are taken as
+// the caller wrote them: no folding, only the words' loads.
+const ProfileValue* ProfileText::Find(const char* section, const char* key) const {
+  const size_t sectionLength = std::strlen(section);
+  const size_t keyLength = std::strlen(key);
+  const auto isShortAndTrimmed = [](const char* s, size_t n) {
+    return n - 1 < kShortBytes && !IsBlank(s[0]) && !IsBlank(s[n - 1]);
+  };
+  if (!isShortAndTrimmed(section, sectionLength) || !isShortAndTrimmed(key, keyLength)) {
+    return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
   }
-  return false;
+  const PairWords pair{{WordAt(section, sectionLength, 0), WordAt(section, sectionLength, 8)},
+                       {WordAt(key, keyLength, 0), WordAt(key, keyLength, 8)},
+                       Lengths(sectionLength, keyLength)};
+  return FindPair(pair, HashOf(pair.section[0], sectionLength, pair.key[0], keyLength));
 }
 
 }  // namespace win16

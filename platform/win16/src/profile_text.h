@@ -1,62 +1,141 @@
 // A WIN.INI file's bytes with an index of its sections and keys, built once when the bytes
-// change, so that a read is a walk over a few small records instead of a parse of the file.
-// The rules are Windows': names compare without regard to ASCII case, blanks around names and
-// values are dropped, a line that starts with ';' is a comment, only the first section of a
-// name counts and within it only the first definition of a key.
+// change, so that a read is one probe of a hash table instead of a parse of the file or a walk
+// over its names. The rules are Windows': names compare without regard to ASCII case, blanks
+// around names and values are dropped, a line that starts with ';' is a comment, only the first
+// section of a name counts and within it only the first definition of a key.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "win16/types.h"
+
 namespace win16 {
 
 // Blanks and tabs off both ends.
 std::string_view TrimBlanks(std::string_view s);
 
+// A key's value as the reads hand it out, worked out when the file is indexed.
+struct ProfileValue {
+  // The value up to a NUL among its bytes, blanks before that NUL dropped as at a line's end,
+  // so that a caller gets a C string whose length is the one the read gives.
+  std::string_view text;
+  // As GetProfileInt reads it: an optional sign and the digits after it, in 16-bit arithmetic.
+  INT number;
+};
+
+// A name as the index compares it: its blanks at both ends dropped and the letters A to Z
+// folded to lower case. The first kHeadBytes characters are held folded in whole words, padded
+// with zeros, so that hashing and comparing them takes a few word operations.
+struct FoldedName {
+  static constexpr size_t kHeadBytes = 32;
+  static constexpr size_t kHeadWords = kHeadBytes / sizeof(uint64_t);
+  uint64_t head[kHeadWords];
+  const char* text;  // the name's first character after its leading blanks, as given
+  size_t length;     // without the blanks at either end
+};
+
 class ProfileText {
  public:
+  ProfileText() { Clear(); }
+  // The values point into the bytes held here.
+  ProfileText(const ProfileText&) = delete;
+  ProfileText& operator=(const ProfileText&) = delete;
+
   // Takes the file's bytes and indexes them. Keeps its buffers, so that taking a file of the
-  // same size again allocates nothing.
+  // same shape again allocates little.
   void Assign(std::string_view bytes);
   void Clear() { Assign(std::string_view()); }
 
   std::string_view bytes() const { return bytes_; }
 
-  // The value of `key` in the first section named `section`; false when the section or the
-  // key is absent. Both names are compared trimmed, as given.
-  bool Find(std::string_view section, std::string_view key, std::string_view* value) const;
+  // The value of `key` in the first section named `section`, both NUL-terminated; nullptr
+  // when the section or the key is absent. Touches no file and allocates nothing.
+  const ProfileValue* Find(const char* section, const char* key) const;
 
  private:
   struct Span {
     uint32_t offset;
     uint32_t length;
   };
+  // A folded name in names_: where its words start and how many characters it has.
+  struct NameRef {
+    uint32_t word;
+    uint32_t length;
+  };
   struct Entry {
+    NameRef section;
+    NameRef key;
+  };
+  // A pair of names as a read gives them, when neither is longer than kShortBytes: each name's
+  // characters in two words, padded with zeros, in the case the caller wrote them, and both
+  // lengths, the section's in the low half.
+  static constexpr size_t kShortBytes = 2 * sizeof(uint64_t);
+  struct PairWords {
+    uint64_t section[2];
+    uint64_t key[2];
+    uint64_t lengths;
+  };
+  // A slot holds its pair's names folded, and for each word the bits that must be the same in a
+  // caller's word: all but the case bit of each letter. So a pair of short names is found by a
+  // few word operations, whatever case it is written in. A pair with a longer name has
+  // kLongPair for its lengths and is compared name by name; a free slot has kFreeSlot.
+  static constexpr uint64_t kLongPair = uint64_t{1} << 63;
+  static constexpr uint64_t kFreeSlot = ~uint64_t{0};
+  struct Slot {
+    PairWords folded;
+    uint64_t sectionFixed[2];
+    uint64_t keyFixed[2];
+    uint32_t entry;  // index into entries_ plus one; 0 for a free slot
+    ProfileValue value;
+  };
+  // A definition as the parse finds it: its section (an index into sectionNames_), its key and
+  // its value, trimmed.
+  struct Definition {
+    uint32_t section;
     Span key;
     Span value;
   };
-  struct Section {
-    Span name;
-    uint32_t firstEntry;
-    uint32_t entryCount;
-  };
 
+  static bool Holds(const Slot& slot, const PairWords& pair) {
+    const PairWords& f = slot.folded;
+    return (((pair.section[0] ^ f.section[0]) & slot.sectionFixed[0]) |
+            ((pair.section[1] ^ f.section[1]) & slot.sectionFixed[1]) |
+            ((pair.key[0] ^ f.key[0]) & slot.keyFixed[0]) |
+            ((pair.key[1] ^ f.key[1]) & slot.keyFixed[1]) | (pair.lengths ^ f.lengths)) == 0;
+  }
+  Span SpanOf(std::string_view part) const;
   std::string_view View(Span s) const {
     return std::string_view(bytes_).substr(s.offset, s.length);
   }
-  Span SpanOf(std::string_view part) const;
   // True for the first section of this name, which the parse then indexes.
   bool FirstOfItsName(std::string_view name);
+  NameRef AddName(const FoldedName& name);
+  bool Matches(const FoldedName& name, NameRef ref) const;
+  // The slot that holds the pair of names, or the free slot where it would go.
+  size_t SlotFor(const FoldedName& section, const FoldedName& key) const;
+  // The value of a pair of short names, from its words and hash.
+  const ProfileValue* FindPair(const PairWords& pair, uint64_t hash) const;
+  // The value of a pair of names as given, blanks and all.
+  const ProfileValue* FindTrimmed(std::string_view section, std::string_view key) const;
+  void BuildIndex();
 
   std::string bytes_;
-  std::vector<Section> sections_;  // the first section of each name, in file order
-  std::vector<Entry> entries_;     // the keys of those sections, section after section
-  // The parse's own: the case-folded names of the sections met so far.
+  std::vector<Entry> entries_;   // the indexed keys, in file order, first definitions only
+  std::vector<uint64_t> names_;  // the folded names, each padded to whole words
+  std::vector<Slot> slots_;      // open addressing over the pairs, at most half full
+  size_t mask_ = 0;              // the number of slots less one
+  unsigned shift_ = 61;          // a hash's top bits give its first slot
+  // The parse's own: the case-folded names of the sections met so far, and what it found.
   std::unordered_set<std::string> seen_;
   std::string folded_;
+  std::vector<Span> sectionNames_;    // the first section of each name, in file order
+  std::vector<NameRef> sectionRefs_;  // their folded names, parallel to sectionNames_
+  std::vector<Definition> definitions_;
 };
 
 }  // namespace win16

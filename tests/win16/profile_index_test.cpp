@@ -1,0 +1,274 @@
+// The reads that the platform serves from its index of WIN.INI give what a plain reading of the
+// file by Windows' rules gives: seeded random files and questions, each answer compared with
+// the one a straightforward model of the rules works out from the file's text.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "win16/kernel.h"
+#include "win16_test.h"
+
+namespace {
+
+// Windows' rules, read off the text line by line with no index at all.
+class ProfileModel {
+ public:
+  explicit ProfileModel(std::string text) : text_(std::move(text)) {}
+
+  // The value of the key in the first section of the name, as the file holds it (trimmed), or
+  // nothing when the section or the key is absent.
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const {
+    const std::string wantSection = Folded(Trimmed(section));
+    const std::string wantKey = Folded(Trimmed(key));
+    bool inFirst = false;
+    bool seen = false;
+    size_t at = 0;
+    while (at <= text_.size()) {
+      size_t end = text_.find('\n', at);
+      if (end == std::string::npos) end = text_.size();
+      std::string line = text_.substr(at, end - at);
+      at = end + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      line = Trimmed(line);
+      if (line.empty() || line[0] == ';') continue;
+      if (line[0] == '[') {
+        const size_t close = line.find(']');
+        if (close == std::string::npos) continue;
+        const bool named = Folded(Trimmed(line.substr(1, close - 1))) == wantSection;
+        if (seen && inFirst) return std::nullopt;  // the first section of the name has ended
+        inFirst = named && !seen;
+        seen = seen || named;
+        continue;
+      }
+      const size_t eq = line.find('=');
+      if (!inFirst || eq == std::string::npos) continue;
+      if (Folded(Trimmed(line.substr(0, eq))) == wantKey) return Trimmed(line.substr(eq + 1));
+    }
+    return std::nullopt;
+  }
+
+  // What GetProfileString puts in a buffer of `size` bytes.
+  std::string String(std::string_view section, std::string_view key, const char* fallback,
+                     int size) const {
+    const std::optional<std::string> value = Value(section, key);
+    std::string shown = fallback == nullptr ? "" : fallback;
+    if (value) shown = Trimmed(value->substr(0, value->find('\0')));
+    return shown.substr(0, static_cast<size_t>(size - 1));
+  }
+
+  // What GetProfileInt gives.
+  INT Integer(std::string_view section, std::string_view key, INT fallback) const {
+    const std::optional<std::string> value = Value(section, key);
+    if (!value) return fallback;
+    size_t i = 0;
+    int sign = 1;
+    if (i < value->size() && ((*value)[i] == '-' || (*value)[i] == '+')) {
+      sign = (*value)[i] == '-' ? -1 : 1;
+      ++i;
+    }
+    int64_t number = 0;
+    for (; i < value->size() && (*value)[i] >= '0' && (*value)[i] <= '9'; ++i) {
+      number = (number * 10 + ((*value)[i] - '0')) % 65536;
+    }
+    return static_cast<INT>(static_cast<uint16_t>((sign * number + 65536) % 65536));
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  static std::string Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+  }
+  static std::string Folded(std::string s) {
+    for (char& c : s) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+  }
+
+  std::string text_;
+};
+
+// Seeded choices; mt19937's sequence is fixed by the standard, so the cases are the same on
+// every build.
+class Choices {
+ public:
+  explicit Choices(uint32_t seed) : rng_(seed) {}
+  size_t Below(size_t n) { return static_cast<size_t>(rng_() % n); }
+  bool OneIn(size_t n) { return Below(n) == 0; }
+  template <typename T, size_t N>
+  const T& Of(const T (&items)[N]) {
+    return items[Below(N)];
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// Names that stand next to each other under a careless comparison: letters in either case,
+// the characters one case bit away from letters ('@' and '`', '[' and '{'), bytes from 0x80 up
+// whose low seven bits are letters, lengths around the words of eight characters, names past
+// 16 and 32 characters, and the empty name.
+const char* const kNames[] = {
+    "",
+    "intl",
+    "INTL",
+    "windows",
+    "Desktop",
+    "Colors",
+    "PrinterPorts",
+    "sDecimal",
+    "sThousand",
+    "sCurrency",
+    "iCurrency",
+    "iCurrDigits",
+    "iNegCurr",
+    "iDigits",
+    "s@",
+    "s`",
+    "a[b",
+    "a{b",
+    "\xC1",
+    "\xE1",
+    "A",
+    "a",
+    "abcdefg",
+    "abcdefgh",
+    "abcdefghi",
+    "abcdefghijklmno",
+    "abcdefghijklmnop",
+    "abcdefghijklmnopq",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg",
+    "abcdefghijklmnopqrstuvwxyzabcdefgh",
+    "two words",
+    "x y",
+};
+
+std::string Blanks(Choices& c) {
+  std::string s;
+  for (size_t n = c.Below(3); n > 0; --n) s += c.OneIn(2) ? ' ' : '\t';
+  return s;
+}
+
+// A name as written in the file or asked for: its letters in any case, with or without blanks
+// around it; now and then one character changed, so that it names nothing.
+std::string Variant(Choices& c, std::string name) {
+  for (char& ch : name) {
+    if (c.OneIn(3) && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))) ch ^= 0x20;
+  }
+  if (c.OneIn(8) && !name.empty()) name[c.Below(name.size())] ^= static_cast<char>(1 + c.Below(3));
+  if (c.OneIn(12)) name += "z";
+  if (c.OneIn(4)) name = Blanks(c) + name + Blanks(c);
+  return name;
+}
+
+std::string Value(Choices& c) {
+  const char* const kValues[] = {"",    ".",     ",",   "$",     "DM",    "0",
+                                 "2",   "-3",    "+7",  "70000", "12abc", "abc",
+                                 " 5 ", "\t9\t", "x;y", "[z]",   "a=b",   "long value with words"};
+  std::string v = c.Of(kValues);
+  if (c.OneIn(6)) v.insert(c.Below(v.size() + 1), 1, '\0');
+  if (c.OneIn(6)) v.insert(c.Below(v.size() + 1), " ");
+  return v;
+}
+
+// A file of random lines; `pairs` gets the section and key names of the definitions it holds,
+// as named where they stand, for questions that find something.
+std::string RandomFile(Choices& c, std::vector<std::pair<std::string, std::string>>* pairs) {
+  std::string text;
+  std::string section;
+  const char* const kEnd[] = {"\n", "\r\n"};
+  for (size_t lines = 1 + c.Below(40); lines > 0; --lines) {
+    switch (c.Below(10)) {
+      case 0:
+        text += "; a comment";
+        break;
+      case 1:
+      case 2:
+        section = c.OneIn(3) ? "intl" : c.Of(kNames);
+        text += Blanks(c) + "[" + Variant(c, section) + "]" + Blanks(c);
+        break;
+      case 3:
+        text += c.OneIn(2) ? "[unclosed" : "no equals sign";
+        break;
+      default: {
+        const std::string key = c.Of(kNames);
+        text += Variant(c, key) + "=" + Blanks(c) + Value(c) + Blanks(c);
+        pairs->emplace_back(section, key);
+        break;
+      }
+    }
+    text += c.Of(kEnd);
+  }
+  return text;
+}
+
+class Win16ProfileIndex : public Win16Test {
+ protected:
+  void SetUp() override {
+    Win16Test::SetUp();
+    path_ = ::testing::TempDir() + "w16_profile_index_" + std::to_string(::getpid()) + ".ini";
+  }
+  void TearDown() override {
+    win16::SetWinIniPath(nullptr);
+    std::remove(path_.c_str());
+    Win16Test::TearDown();
+  }
+  void Take(const std::string& text) {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << text;
+    win16::SetWinIniPath(path_.c_str());
+  }
+
+  std::string path_;
+};
+
+TEST_F(Win16ProfileIndex, ReadsOfRandomFilesAnswerAsTheRulesSay) {
+  Choices c(0x57494e31);
+  int asked = 0;
+  int found = 0;
+  for (int file = 0; file < 100; ++file) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::string text = RandomFile(c, &pairs);
+    const ProfileModel model(text);
+    Take(text);
+    for (int question = 0; question < 160; ++question) {
+      std::string section = c.OneIn(3) ? "intl" : c.Of(kNames);
+      std::string key = c.Of(kNames);
+      if (!pairs.empty() && !c.OneIn(3)) std::tie(section, key) = pairs[c.Below(pairs.size())];
+      section = Variant(c, section);
+      key = Variant(c, key);
+      const int size = static_cast<int>(1 + c.Below(12));
+      char buffer[16];
+      std::memset(buffer, '#', sizeof buffer);
+      const INT n = GetProfileString(section.c_str(), key.c_str(), "dflt", buffer, size);
+      const std::string expected = model.String(section, key, "dflt", size);
+      ASSERT_EQ(std::string(buffer), expected)
+          << "[" << section << "] " << key << " size " << size << " in:\n"
+          << text;
+      ASSERT_EQ(n, static_cast<INT>(expected.size()));
+      ASSERT_EQ(buffer[size], '#') << "nothing written past the buffer";
+      ASSERT_EQ(GetProfileInt(section.c_str(), key.c_str(), -7), model.Integer(section, key, -7))
+          << "[" << section << "] " << key << " in:\n"
+          << text;
+      ++asked;
+      if (model.Value(section, key)) ++found;
+    }
+  }
+  // The questions find a fair share of keys, so that both answers were put to the test.
+  EXPECT_GT(found, asked / 8);
+  EXPECT_LT(found, asked - asked / 4);
+}
+
+}  // namespace
