@@ -68,6 +68,14 @@ inline uint64_t WordAt(const char* s, size_t n, size_t at) {
   return ShortWord(s, n);
 }
 
+// The two words of a name of 1 to 16 characters, as WordAt gives them.
+inline uint64_t FirstWord(const char* s, size_t n) {
+  return n >= sizeof(uint64_t) ? Load8(s) : ShortWord(s, n);
+}
+inline uint64_t SecondWord(const char* s, size_t n) {
+  return n > sizeof(uint64_t) ? Load8(s + n - sizeof(uint64_t)) >> (8 * (16 - n)) : 0;
+}
+
 // A name of n characters with no blank at either end.
 void FoldTrimmed(const char* s, size_t n, FoldedName* name) {
   name->text = s;
@@ -93,6 +101,12 @@ inline uint64_t HashOf(uint64_t section, size_t sectionLength, uint64_t key, siz
 
 inline uint64_t HashOf(const FoldedName& section, const FoldedName& key) {
   return HashOf(section.head[0], section.length, key.head[0], key.length);
+}
+
+// The bits of a hash below those that choose the slot, and above the ones that only its
+// first words' first bytes decide.
+inline uint32_t TagOf(uint64_t hash) {
+  return static_cast<uint32_t>(hash >> 16);
 }
 
 inline uint64_t Lengths(size_t section, size_t key) {
@@ -182,14 +196,16 @@ size_t ProfileText::SlotFor(const FoldedName& section, const FoldedName& key) co
   const PairWords pair{{section.head[0], section.head[1]},
                        {key.head[0], key.head[1]},
                        Lengths(section.length, key.length)};
-  for (size_t i = HashOf(section, key) >> shift_;; i = (i + 1) & mask_) {
+  const uint64_t hash = HashOf(section, key);
+  for (size_t i = hash >> shift_;; i = (i + 1) & mask_) {
     const Slot& slot = slots_[i];
     if (slot.entry == 0) return i;
-    if (isShort) {
-      if (Holds(slot, pair)) return i;
-    } else if (slot.folded.lengths == kLongPair) {
-      const Entry& e = entries_[slot.entry - 1];
-      if (Matches(key, e.key) && Matches(section, e.section)) return i;
+    if (slot.tag != TagOf(hash)) continue;
+    const Entry& e = entries_[slot.entry - 1];
+    if (isShort
+            ? Holds(e, pair)
+            : e.folded.lengths == kLongPair && Matches(key, e.key) && Matches(section, e.section)) {
+      return i;
     }
   }
 }
@@ -200,7 +216,7 @@ void ProfileText::BuildIndex() {
   sectionRefs_.clear();
   size_t size = 8;
   while (size < 2 * definitions_.size()) size *= 2;
-  slots_.assign(size, Slot{{{0, 0}, {0, 0}, kFreeSlot}, {0, 0}, {0, 0}, 0, ProfileValue{}});
+  slots_.assign(size, Slot{0, 0});
   mask_ = size - 1;
   shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
   FoldedName name;
@@ -214,18 +230,20 @@ void ProfileText::BuildIndex() {
     FoldName(View(d.key), &name);
     const size_t at = SlotFor(section, name);
     if (slots_[at].entry != 0) continue;  // a later definition of the key: the first one counts
-    entries_.push_back(Entry{sectionRefs_[d.section], AddName(name)});
-    Slot& slot = slots_[at];
-    slot.value = ValueOf(View(d.value));
+    Entry e;
     const bool isShort = section.length <= kShortBytes && name.length <= kShortBytes;
-    slot.folded = PairWords{{section.head[0], section.head[1]},
-                            {name.head[0], name.head[1]},
-                            isShort ? Lengths(section.length, name.length) : kLongPair};
+    e.folded = PairWords{{section.head[0], section.head[1]},
+                         {name.head[0], name.head[1]},
+                         isShort ? Lengths(section.length, name.length) : kLongPair};
     for (size_t w = 0; w < 2; ++w) {
-      slot.sectionFixed[w] = FixedBits(section.head[w]);
-      slot.keyFixed[w] = FixedBits(name.head[w]);
+      e.sectionFixed[w] = FixedBits(section.head[w]);
+      e.keyFixed[w] = FixedBits(name.head[w]);
     }
-    slot.entry = static_cast<uint32_t>(entries_.size());
+    e.section = sectionRefs_[d.section];
+    e.key = AddName(name);
+    e.value = ValueOf(View(d.value));
+    entries_.push_back(e);
+    slots_[at] = Slot{TagOf(HashOf(section, name)), static_cast<uint32_t>(entries_.size())};
   }
 }
 
@@ -261,11 +279,14 @@ void ProfileText::Assign(std::string_view bytes) {
 
 inline const ProfileValue* ProfileText::FindPair(const PairWords& pair, uint64_t hash) const {
   const Slot* slots = slots_.data();
+  const uint32_t tag = TagOf(hash);
   for (size_t i = hash >> shift_;; i = (i + 1) & mask_) {
-    const Slot& slot = slots[i];
-    // A free slot's lengths match no pair's, nor does a long pair's.
-    if (Holds(slot, pair)) return &slot.value;
+    const Slot slot = slots[i];
     if (slot.entry == 0) return nullptr;
+    if (slot.tag != tag) continue;
+    // A long pair's lengths match no short pair's.
+    const Entry& e = entries_[slot.entry - 1];
+    if (Holds(e, pair)) return &e.value;
   }
 }
 
@@ -275,24 +296,28 @@ const ProfileValue* ProfileText::FindTrimmed(std::string_view section, std::stri
   FoldName(TrimBlanks(section), &s);
   FoldName(TrimBlanks(key), &k);
   const Slot& slot = slots_[SlotFor(s, k)];
-  return slot.entry == 0 ? nullptr : &slot.value;
+  return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].value;
 }
 
-// The names a read is asked for are short and without blanks around them, and are taken as
-// the caller wrote them: no folding, only the words' loads.
+// The names a read is asked for are short and without blanks around them, and are looked for
+// as the caller wrote them: no folding, only the words' loads. Since the names in the index
+// have no blanks at their ends, a pair found so is the pair asked for, and a pair not found
+// so is absent unless its names have blanks to drop.
 const ProfileValue* ProfileText::Find(const char* section, const char* key) const {
   const size_t sectionLength = std::strlen(section);
   const size_t keyLength = std::strlen(key);
-  const auto isShortAndTrimmed = [](const char* s, size_t n) {
-    return n - 1 < kShortBytes && !IsBlank(s[0]) && !IsBlank(s[n - 1]);
-  };
-  if (!isShortAndTrimmed(section, sectionLength) || !isShortAndTrimmed(key, keyLength)) {
-    return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
+  if (sectionLength - 1 < kShortBytes && keyLength - 1 < kShortBytes) {
+    const PairWords pair{{FirstWord(section, sectionLength), SecondWord(section, sectionLength)},
+                         {FirstWord(key, keyLength), SecondWord(key, keyLength)},
+                         Lengths(sectionLength, keyLength)};
+    const uint64_t hash = HashOf(pair.section[0], sectionLength, pair.key[0], keyLength);
+    if (const ProfileValue* found = FindPair(pair, hash)) return found;
+    const auto blankAtAnEnd = [](const char* s, size_t n) {
+      return IsBlank(s[0]) || IsBlank(s[n - 1]);
+    };
+    if (!blankAtAnEnd(section, sectionLength) && !blankAtAnEnd(key, keyLength)) return nullptr;
   }
-  const PairWords pair{{WordAt(section, sectionLength, 0), WordAt(section, sectionLength, 8)},
-                       {WordAt(key, keyLength, 0), WordAt(key, keyLength, 8)},
-                       Lengths(sectionLength, keyLength)};
-  return FindPair(pair, HashOf(pair.section[0], sectionLength, pair.key[0], keyLength));
+  return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
 }
 
 }  // namespace win16

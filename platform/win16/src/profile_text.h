@@ -67,10 +67,6 @@ class ProfileText {
     uint32_t word;
     uint32_t length;
   };
-  struct Entry {
-    NameRef section;
-    NameRef key;
-  };
   // A pair of names as a read gives them, when neither is longer than kShortBytes: each name's
   // characters in two words, padded with zeros, in the case the caller wrote them, and both
   // lengths, the section's in the low half.
@@ -80,18 +76,24 @@ class ProfileText {
     uint64_t key[2];
     uint64_t lengths;
   };
-  // A slot holds its pair's names folded, and for each word the bits that must be the same in a
-  // caller's word: all but the case bit of each letter. So a pair of short names is found by a
-  // few word operations, whatever case it is written in. A pair with a longer name has
-  // kLongPair for its lengths and is compared name by name; a free slot has kFreeSlot.
+  // An indexed key: its pair's names folded, and for each word the bits that must be the same
+  // in a caller's word, all but the case bit of each letter, so that a pair of short names is
+  // found by a few word operations whatever case it is written in. A pair with a longer name
+  // has kLongPair for its lengths and is compared name by name, through `section` and `key`.
   static constexpr uint64_t kLongPair = uint64_t{1} << 63;
-  static constexpr uint64_t kFreeSlot = ~uint64_t{0};
-  struct Slot {
+  struct Entry {
     PairWords folded;
     uint64_t sectionFixed[2];
     uint64_t keyFixed[2];
-    uint32_t entry;  // index into entries_ plus one; 0 for a free slot
+    NameRef section;
+    NameRef key;
     ProfileValue value;
+  };
+  // A slot of the hash table: which entry, and bits of its pair's hash, so that a probe passes
+  // over most other entries without reading them.
+  struct Slot {
+    uint32_t tag;
+    uint32_t entry;  // index into entries_ plus one; 0 for a free slot
   };
   // A definition as the parse finds it: its section (an index into sectionNames_), its key and
   // its value, trimmed.
@@ -101,12 +103,12 @@ class ProfileText {
     Span value;
   };
 
-  static bool Holds(const Slot& slot, const PairWords& pair) {
-    const PairWords& f = slot.folded;
-    return (((pair.section[0] ^ f.section[0]) & slot.sectionFixed[0]) |
-            ((pair.section[1] ^ f.section[1]) & slot.sectionFixed[1]) |
-            ((pair.key[0] ^ f.key[0]) & slot.keyFixed[0]) |
-            ((pair.key[1] ^ f.key[1]) & slot.keyFixed[1]) | (pair.lengths ^ f.lengths)) == 0;
+  static bool Holds(const Entry& e, const PairWords& pair) {
+    const PairWords& f = e.folded;
+    return (((pair.section[0] ^ f.section[0]) & e.sectionFixed[0]) |
+            ((pair.section[1] ^ f.section[1]) & e.sectionFixed[1]) |
+            ((pair.key[0] ^ f.key[0]) & e.keyFixed[0]) |
+            ((pair.key[1] ^ f.key[1]) & e.keyFixed[1]) | (pair.lengths ^ f.lengths)) == 0;
   }
   Span SpanOf(std::string_view part) const;
   std::string_view View(Span s) const {
