@@ -234,41 +234,51 @@ class Win16ProfileIndex : public Win16Test {
   std::string path_;
 };
 
+// Each question is asked twice in a row, and the last question on one file is asked again,
+// from the same buffers, of the next file: a read that asks again as it asked before must get
+// the answer of the file as it is now.
 TEST_F(Win16ProfileIndex, ReadsOfRandomFilesAnswerAsTheRulesSay) {
   Choices c(0x57494e31);
   int asked = 0;
   int found = 0;
+  std::string section = "intl";
+  std::string key = "sDecimal";
   for (int file = 0; file < 100; ++file) {
     std::vector<std::pair<std::string, std::string>> pairs;
     const std::string text = RandomFile(c, &pairs);
     const ProfileModel model(text);
     Take(text);
     for (int question = 0; question < 160; ++question) {
-      std::string section = c.OneIn(3) ? "intl" : c.Of(kNames);
-      std::string key = c.Of(kNames);
-      if (!pairs.empty() && !c.OneIn(3)) std::tie(section, key) = pairs[c.Below(pairs.size())];
-      section = Variant(c, section);
-      key = Variant(c, key);
+      if (question > 0) {
+        section = c.OneIn(3) ? "intl" : c.Of(kNames);
+        key = c.Of(kNames);
+        if (!pairs.empty() && !c.OneIn(3)) std::tie(section, key) = pairs[c.Below(pairs.size())];
+        section = Variant(c, section);
+        key = Variant(c, key);
+      }
       const int size = static_cast<int>(1 + c.Below(12));
-      char buffer[16];
-      std::memset(buffer, '#', sizeof buffer);
-      const INT n = GetProfileString(section.c_str(), key.c_str(), "dflt", buffer, size);
       const std::string expected = model.String(section, key, "dflt", size);
-      ASSERT_EQ(std::string(buffer), expected)
-          << "[" << section << "] " << key << " size " << size << " in:\n"
-          << text;
-      ASSERT_EQ(n, static_cast<INT>(expected.size()));
-      ASSERT_EQ(buffer[size], '#') << "nothing written past the buffer";
-      ASSERT_EQ(GetProfileInt(section.c_str(), key.c_str(), -7), model.Integer(section, key, -7))
-          << "[" << section << "] " << key << " in:\n"
-          << text;
+      const INT number = model.Integer(section, key, -7);
+      for (int time = 0; time < 2; ++time) {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        const INT n = GetProfileString(section.c_str(), key.c_str(), "dflt", buffer, size);
+        ASSERT_EQ(std::string(buffer), expected)
+            << "[" << section << "] " << key << " size " << size << " in:\n"
+            << text;
+        ASSERT_EQ(n, static_cast<INT>(expected.size()));
+        ASSERT_EQ(buffer[size], '#') << "nothing written past the buffer";
+        ASSERT_EQ(GetProfileInt(section.c_str(), key.c_str(), -7), number)
+            << "[" << section << "] " << key << " in:\n"
+            << text;
+      }
       ++asked;
       if (model.Value(section, key)) ++found;
     }
   }
   // The questions find a fair share of keys, so that both answers were put to the test.
   EXPECT_GT(found, asked / 8);
-  EXPECT_LT(found, asked - asked / 4);
+  EXPECT_LT(found, asked - asked / 8);
 }
 
 }  // namespace

@@ -304,6 +304,10 @@ TEST_F(Win16Profile, AChangeThroughTheLayerIsSeenByTheNextRead) {
   EXPECT_EQ(Decimal(), "?") << "a removed key";
   ASSERT_EQ(WriteProfileString("intl", nullptr, nullptr), TRUE);
   EXPECT_EQ(GetProfileInt("intl", "iDigits", 2), 2) << "a removed section";
+  // The key asked for again, now behind others that the write put before it.
+  ASSERT_EQ(WriteProfileString("intl", "a", "1"), TRUE);
+  ASSERT_EQ(WriteProfileString("intl", "iDigits", "5"), TRUE);
+  EXPECT_EQ(GetProfileInt("intl", "iDigits", 2), 5) << "a key behind another";
 
   // Setting the path, even to the same file, takes the file as it is now.
   const std::string other = path_ + ".other";

@@ -211,6 +211,7 @@ size_t ProfileText::SlotFor(const FoldedName& section, const FoldedName& key) co
 }
 
 void ProfileText::BuildIndex() {
+  for (Answer& a : answers_) a = Answer{{{0, 0}, {0, 0}, kNoAnswer}, nullptr};
   entries_.clear();
   names_.clear();
   sectionRefs_.clear();
@@ -310,12 +311,18 @@ const ProfileValue* ProfileText::Find(const char* section, const char* key) cons
     const PairWords pair{{FirstWord(section, sectionLength), SecondWord(section, sectionLength)},
                          {FirstWord(key, keyLength), SecondWord(key, keyLength)},
                          Lengths(sectionLength, keyLength)};
+    Answer& answer = answers_[AnswerFor(key)];
+    if (Same(answer.pair, pair)) return answer.value;
     const uint64_t hash = HashOf(pair.section[0], sectionLength, pair.key[0], keyLength);
-    if (const ProfileValue* found = FindPair(pair, hash)) return found;
+    const ProfileValue* found = FindPair(pair, hash);
     const auto blankAtAnEnd = [](const char* s, size_t n) {
       return IsBlank(s[0]) || IsBlank(s[n - 1]);
     };
-    if (!blankAtAnEnd(section, sectionLength) && !blankAtAnEnd(key, keyLength)) return nullptr;
+    if (found != nullptr ||
+        (!blankAtAnEnd(section, sectionLength) && !blankAtAnEnd(key, keyLength))) {
+      answer = Answer{pair, found};
+      return found;
+    }
   }
   return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
 }

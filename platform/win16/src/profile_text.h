@@ -95,6 +95,26 @@ class ProfileText {
     uint32_t tag;
     uint32_t entry;  // index into entries_ plus one; 0 for a free slot
   };
+  // An answer given lately: the words of the names it was asked for as the caller wrote them,
+  // and the value found, or nullptr for an absent key. The same words ask the same question of
+  // the same index, so a read that finds its names' words here takes the answer without
+  // hashing. Kept by where the caller's key lies, which for the control's reads is the same at
+  // every call; emptied whenever the index changes.
+  struct Answer {
+    PairWords pair;
+    const ProfileValue* value;
+  };
+  static constexpr size_t kAnswers = 32;
+  static constexpr uint64_t kNoAnswer = ~uint64_t{0};  // the lengths of an empty answer
+  static size_t AnswerFor(const char* key) {
+    const auto at = reinterpret_cast<uintptr_t>(key);
+    return (at ^ (at >> 5)) % kAnswers;
+  }
+  static bool Same(const PairWords& a, const PairWords& b) {
+    return ((a.section[0] ^ b.section[0]) | (a.section[1] ^ b.section[1]) | (a.key[0] ^ b.key[0]) |
+            (a.key[1] ^ b.key[1]) | (a.lengths ^ b.lengths)) == 0;
+  }
+
   // A definition as the parse finds it: its section (an index into sectionNames_), its key and
   // its value, trimmed.
   struct Definition {
@@ -129,9 +149,10 @@ class ProfileText {
   std::string bytes_;
   std::vector<Entry> entries_;   // the indexed keys, in file order, first definitions only
   std::vector<uint64_t> names_;  // the folded names, each padded to whole words
-  std::vector<Slot> slots_;      // open addressing over the pairs, at most half full
-  size_t mask_ = 0;              // the number of slots less one
-  unsigned shift_ = 61;          // a hash's top bits give its first slot
+  mutable Answer answers_[kAnswers];
+  std::vector<Slot> slots_;  // open addressing over the pairs, at most half full
+  size_t mask_ = 0;          // the number of slots less one
+  unsigned shift_ = 61;      // a hash's top bits give its first slot
   // The parse's own: the case-folded names of the sections met so far, and what it found.
   std::unordered_set<std::string> seen_;
   std::string folded_;
