@@ -155,9 +155,14 @@ void BM_FormatDisplayText(benchmark::State& state) {
   BenchControl control(state.range(1) != 0);
   if (!control.ok()) return state.SkipWithError("the control module did not load");
   const char* text = kTypicalTexts[state.range(0)];
+  // The text block is locked for the control's life, so its buffer stays where it is even as
+  // strict mode moves the record; the window stays the same. Looked up once, so that the loop
+  // times the operation and not the benchmark's own look-ups.
+  char* const buffer = control.Text();
+  const HWND hwnd = control.hwnd();
   for (auto _ : state) {
-    std::strcpy(control.Text(), text);
-    FormatDisplayText(control.hctl(), control.hwnd(), 0);
+    std::strcpy(buffer, text);
+    FormatDisplayText(control.hctl(), hwnd, 0);
   }
   state.SetLabel(text);
 }
