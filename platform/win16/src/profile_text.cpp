@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "name_words.h"
 #include "names.h"
 
 namespace win16 {
@@ -25,25 +26,6 @@ std::string_view NextLine(std::string_view* text) {
   return line;
 }
 
-inline uint64_t Load8(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-inline uint64_t Load4(const char* p) {
-  uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// The first n characters of s, n from 1 to 7, in one word, reading none past them.
-inline uint64_t ShortWord(const char* s, size_t n) {
-  if (n >= 4) return Load4(s) | Load4(s + n - 4) << (8 * (n - 4));
-  const auto at = [s](size_t i) { return uint64_t{static_cast<unsigned char>(s[i])} << (8 * i); };
-  return at(0) | at(n / 2) | at(n - 1);
-}
-
 // The letters A to Z of the eight bytes folded to lower case at once; every other byte, those
 // from 0x80 up included, stays as it is.
 inline uint64_t FoldWord(uint64_t w) {
@@ -53,27 +35,6 @@ inline uint64_t FoldWord(uint64_t w) {
   const uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;  // top bit set past 'Z'
   const uint64_t upper = fromA & ~pastZ & ~w & (0x80 * kOnes);
   return w | (upper >> 2);
-}
-
-// The characters of s from `at` on, n in all, as the word that starts there: a whole word when
-// eight or more are left, else the word that ends with the last character, moved down, or
-// for a name shorter than a word its characters gathered. No byte past the name is read, and
-// the bytes past its end are zeros.
-inline uint64_t WordAt(const char* s, size_t n, size_t at) {
-  if (n >= at + sizeof(uint64_t)) return Load8(s + at);
-  if (n <= at) return 0;
-  if (n >= sizeof(uint64_t)) {
-    return Load8(s + n - sizeof(uint64_t)) >> (8 * (at + sizeof(uint64_t) - n));
-  }
-  return ShortWord(s, n);
-}
-
-// The two words of a name of 1 to 16 characters, as WordAt gives them.
-inline uint64_t FirstWord(const char* s, size_t n) {
-  return n >= sizeof(uint64_t) ? Load8(s) : ShortWord(s, n);
-}
-inline uint64_t SecondWord(const char* s, size_t n) {
-  return n > sizeof(uint64_t) ? Load8(s + n - sizeof(uint64_t)) >> (8 * (16 - n)) : 0;
 }
 
 // A name of n characters with no blank at either end.
@@ -300,31 +261,22 @@ const ProfileValue* ProfileText::FindTrimmed(std::string_view section, std::stri
   return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].value;
 }
 
-// The names a read is asked for are short and without blanks around them, and are looked for
-// as the caller wrote them: no folding, only the words' loads. Since the names in the index
-// have no blanks at their ends, a pair found so is the pair asked for, and a pair not found
-// so is absent unless its names have blanks to drop.
-const ProfileValue* ProfileText::Find(const char* section, const char* key) const {
-  const size_t sectionLength = std::strlen(section);
-  const size_t keyLength = std::strlen(key);
-  if (sectionLength - 1 < kShortBytes && keyLength - 1 < kShortBytes) {
-    const PairWords pair{{FirstWord(section, sectionLength), SecondWord(section, sectionLength)},
-                         {FirstWord(key, keyLength), SecondWord(key, keyLength)},
-                         Lengths(sectionLength, keyLength)};
-    Answer& answer = answers_[AnswerFor(key)];
-    if (Same(answer.pair, pair)) return answer.value;
-    const uint64_t hash = HashOf(pair.section[0], sectionLength, pair.key[0], keyLength);
-    const ProfileValue* found = FindPair(pair, hash);
-    const auto blankAtAnEnd = [](const char* s, size_t n) {
-      return IsBlank(s[0]) || IsBlank(s[n - 1]);
-    };
-    if (found != nullptr ||
-        (!blankAtAnEnd(section, sectionLength) && !blankAtAnEnd(key, keyLength))) {
-      answer = Answer{pair, found};
-      return found;
-    }
+const ProfileValue* ProfileText::FindShort(const char* section, size_t sectionLength,
+                                           const char* key, size_t keyLength,
+                                           const PairWords& pair) const {
+  const ProfileValue* found =
+      FindPair(pair, HashOf(pair.section[0], sectionLength, pair.key[0], keyLength));
+  // The names in the index have no blanks at their ends, so a pair found as the caller wrote
+  // it is the pair asked for, and a pair not found so is absent unless its names have blanks
+  // to drop.
+  const auto blankAtAnEnd = [](const char* s, size_t n) {
+    return IsBlank(s[0]) || IsBlank(s[n - 1]);
+  };
+  if (found == nullptr && (blankAtAnEnd(section, sectionLength) || blankAtAnEnd(key, keyLength))) {
+    return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
   }
-  return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
+  answers_[AnswerFor(key)] = Answer{pair, found};
+  return found;
 }
 
 }  // namespace win16

@@ -7,11 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "name_words.h"
 #include "win16/types.h"
 
 namespace win16 {
@@ -54,8 +56,23 @@ class ProfileText {
   std::string_view bytes() const { return bytes_; }
 
   // The value of `key` in the first section named `section`, both NUL-terminated; nullptr
-  // when the section or the key is absent. Touches no file and allocates nothing.
-  const ProfileValue* Find(const char* section, const char* key) const;
+  // when the section or the key is absent. Touches no file and allocates nothing. The names a
+  // read is asked for are short and have no blanks around them: they are looked for as the
+  // caller wrote them, a word at a time with no folding, and first among the latest answers.
+  [[gnu::always_inline]] const ProfileValue* Find(const char* section, const char* key) const {
+    const size_t sectionLength = std::strlen(section);
+    const size_t keyLength = std::strlen(key);
+    if (sectionLength - 1 >= kShortBytes || keyLength - 1 >= kShortBytes) {
+      return FindTrimmed(std::string_view(section, sectionLength),
+                         std::string_view(key, keyLength));
+    }
+    const PairWords pair{{FirstWord(section, sectionLength), SecondWord(section, sectionLength)},
+                         {FirstWord(key, keyLength), SecondWord(key, keyLength)},
+                         uint64_t{sectionLength} | uint64_t{keyLength} << 32};
+    const Answer& answer = answers_[AnswerFor(key)];
+    if (Same(answer.pair, pair)) return answer.value;
+    return FindShort(section, sectionLength, key, keyLength, pair);
+  }
 
  private:
   struct Span {
@@ -104,11 +121,12 @@ class ProfileText {
     PairWords pair;
     const ProfileValue* value;
   };
-  static constexpr size_t kAnswers = 32;
+  static constexpr unsigned kAnswerBits = 6;
+  static constexpr size_t kAnswers = size_t{1} << kAnswerBits;
   static constexpr uint64_t kNoAnswer = ~uint64_t{0};  // the lengths of an empty answer
   static size_t AnswerFor(const char* key) {
-    const auto at = reinterpret_cast<uintptr_t>(key);
-    return (at ^ (at >> 5)) % kAnswers;
+    const auto at = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key));
+    return static_cast<size_t>((at * 0x9E3779B97F4A7C15u) >> (64 - kAnswerBits));
   }
   static bool Same(const PairWords& a, const PairWords& b) {
     return ((a.section[0] ^ b.section[0]) | (a.section[1] ^ b.section[1]) | (a.key[0] ^ b.key[0]) |
@@ -142,6 +160,9 @@ class ProfileText {
   size_t SlotFor(const FoldedName& section, const FoldedName& key) const;
   // The value of a pair of short names, from its words and hash.
   const ProfileValue* FindPair(const PairWords& pair, uint64_t hash) const;
+  // The value of a pair of short names not among the latest answers, which it then joins.
+  const ProfileValue* FindShort(const char* section, size_t sectionLength, const char* key,
+                                size_t keyLength, const PairWords& pair) const;
   // The value of a pair of names as given, blanks and all.
   const ProfileValue* FindTrimmed(std::string_view section, std::string_view key) const;
   void BuildIndex();
