@@ -44,8 +44,11 @@ void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
 
   // The caret is placed by the locale this pass read: neither the profile reads nor the record
   // look-up run host code, so nothing can have changed it since, and the record stays put.
-  char passed[kLocaleStringSize];
-  PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  // A symbol of fewer than two characters is never passed over whole.
+  char passed[kLocaleStringSize] = "";
+  if (format.symbol[0] != '\0' && format.symbol[1] != '\0') {
+    PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
+  }
   const SHORT separatorIndex = FindAmountDecimal(text, format.decimal, passed);
   LONG caret = CaretFromSeparator(separatorIndex, separatorOffset, length);
   // A caret that the distance would put inside a symbol of several characters goes before the

@@ -80,7 +80,7 @@ const ProfileText& Current() {
   return p.copy;
 }
 
-const ProfileValue* LookUp(LPCSTR section, LPCSTR key) {
+[[gnu::always_inline]] inline const ProfileValue* LookUp(LPCSTR section, LPCSTR key) {
   if (section == nullptr || key == nullptr) return nullptr;
   const ProfileText* copy = upToDate;
   if (copy == nullptr) copy = &Current();
