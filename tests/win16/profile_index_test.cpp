@@ -234,46 +234,120 @@ class Win16ProfileIndex : public Win16Test {
   std::string path_;
 };
 
-// Each question is asked twice in a row, and the last question on one file is asked again,
-// from the same buffers, of the next file: a read that asks again as it asked before must get
-// the answer of the file as it is now.
+// A read that asks again from the same buffers, with names that differ from the last ones in
+// one word of the section or of the key only, or in case alone, gets the answer to its names as
+// they are now; a name in the file that holds a NUL is not the name before the NUL.
+TEST_F(Win16ProfileIndex, ReadsAskingAgainFromTheSameBuffersGetTheAnswerToTheirNames) {
+  using namespace std::string_literals;
+  Take(
+      "[intl]\nabcdefgh1=one\nabcdefgh2=two\nabc=three\nabcd=four\na\0=nul\na=plain\n"
+      "[sectionname1]\nk=1\n[sectionname2]\nk=2\n[sect]\nk=3\n"s);
+  const struct {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } kCases[] = {
+      {"intl", "abcdefgh1", "one"}, {"intl", "abcdefgh2", "two"},
+      {"intl", "ABCDEFGH2", "two"}, {"intl", "abcdefgh3", "dflt"},
+      {"intl", "abcdefgh1", "one"}, {"intl", "abc", "three"},
+      {"intl", "abcd", "four"},     {"intl", "abc", "three"},
+      {"intl", "a", "plain"},       {"sectionname1", "k", "1"},
+      {"sectionname2", "k", "2"},   {"SECTIONNAME1", "K", "1"},
+      {"sect", "k", "3"},           {"sectionname3", "k", "dflt"},
+      {"sectionname2", "k", "2"},   {" intl ", "abc", "three"},
+      {"intl", "abcdefgh1", "one"},
+  };
+  char section[16];
+  char key[16];
+  for (const auto& c : kCases) {
+    std::strcpy(section, c.section);
+    std::strcpy(key, c.key);
+    char buffer[16];
+    GetProfileString(section, key, "dflt", buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, c.expected) << "[" << c.section << "] " << c.key;
+  }
+}
+
+// A question and the answers the model gives it.
+struct Question {
+  std::string section;
+  std::string key;
+  int size;
+  std::string text;
+  INT number;
+};
+
+// Asks from buffers that stand where they stood before: the reads keep their latest answers by
+// where the caller's key lies, so a buffer asked again, with the same names or new ones, and
+// buffers that share a place there, are what could go wrong.
+class Asker {
+ public:
+  void Ask(const Question& q, const std::string& file, size_t sectionAt, size_t keyAt) {
+    char* section = sections_[sectionAt % kSections];
+    char* key = keys_[keyAt % kKeys];
+    ASSERT_LT(q.section.size(), sizeof sections_[0]);
+    ASSERT_LT(q.key.size(), sizeof keys_[0]);
+    std::memcpy(section, q.section.c_str(), q.section.size() + 1);
+    std::memcpy(key, q.key.c_str(), q.key.size() + 1);
+    char buffer[16];
+    std::memset(buffer, '#', sizeof buffer);
+    const INT n = GetProfileString(section, key, "dflt", buffer, q.size);
+    ASSERT_EQ(std::string(buffer), q.text)
+        << "[" << q.section << "] " << q.key << " size " << q.size << " in:\n"
+        << file;
+    ASSERT_EQ(n, static_cast<INT>(q.text.size()));
+    ASSERT_EQ(buffer[q.size], '#') << "nothing written past the buffer";
+    ASSERT_EQ(GetProfileInt(section, key, -7), q.number)
+        << "[" << q.section << "] " << q.key << " in:\n"
+        << file;
+  }
+
+ private:
+  static constexpr size_t kSections = 8;
+  static constexpr size_t kKeys = 64;
+  char sections_[kSections][48];
+  char keys_[kKeys][48];
+};
+
+// Each question is asked twice in a row from the same buffers, then the one before it again
+// from the buffers it was asked from; the last question on one file is asked again of the
+// next: a read that asks as it asked before must get the answer of the file as it is now.
 TEST_F(Win16ProfileIndex, ReadsOfRandomFilesAnswerAsTheRulesSay) {
   Choices c(0x57494e31);
+  Asker asker;
   int asked = 0;
   int found = 0;
-  std::string section = "intl";
-  std::string key = "sDecimal";
+  Question last{"intl", "sDecimal", 4, "", 0};
+  size_t lastSectionAt = 0;
+  size_t lastKeyAt = 0;
   for (int file = 0; file < 100; ++file) {
     std::vector<std::pair<std::string, std::string>> pairs;
     const std::string text = RandomFile(c, &pairs);
     const ProfileModel model(text);
     Take(text);
+    const auto answered = [&model](Question q) {
+      q.text = model.String(q.section, q.key, "dflt", q.size);
+      q.number = model.Integer(q.section, q.key, -7);
+      return q;
+    };
+    last = answered(last);
+    ASSERT_NO_FATAL_FAILURE(asker.Ask(last, text, lastSectionAt, lastKeyAt));
     for (int question = 0; question < 160; ++question) {
-      if (question > 0) {
-        section = c.OneIn(3) ? "intl" : c.Of(kNames);
-        key = c.Of(kNames);
-        if (!pairs.empty() && !c.OneIn(3)) std::tie(section, key) = pairs[c.Below(pairs.size())];
-        section = Variant(c, section);
-        key = Variant(c, key);
-      }
-      const int size = static_cast<int>(1 + c.Below(12));
-      const std::string expected = model.String(section, key, "dflt", size);
-      const INT number = model.Integer(section, key, -7);
-      for (int time = 0; time < 2; ++time) {
-        char buffer[16];
-        std::memset(buffer, '#', sizeof buffer);
-        const INT n = GetProfileString(section.c_str(), key.c_str(), "dflt", buffer, size);
-        ASSERT_EQ(std::string(buffer), expected)
-            << "[" << section << "] " << key << " size " << size << " in:\n"
-            << text;
-        ASSERT_EQ(n, static_cast<INT>(expected.size()));
-        ASSERT_EQ(buffer[size], '#') << "nothing written past the buffer";
-        ASSERT_EQ(GetProfileInt(section.c_str(), key.c_str(), -7), number)
-            << "[" << section << "] " << key << " in:\n"
-            << text;
-      }
+      std::string section = c.OneIn(3) ? "intl" : c.Of(kNames);
+      std::string key = c.Of(kNames);
+      if (!pairs.empty() && !c.OneIn(3)) std::tie(section, key) = pairs[c.Below(pairs.size())];
+      const Question q = answered(
+          Question{Variant(c, section), Variant(c, key), static_cast<int>(1 + c.Below(12)), "", 0});
+      const size_t sectionAt = c.Below(64);
+      const size_t keyAt = c.Below(64);
+      ASSERT_NO_FATAL_FAILURE(asker.Ask(q, text, sectionAt, keyAt));
+      ASSERT_NO_FATAL_FAILURE(asker.Ask(q, text, sectionAt, keyAt));
+      ASSERT_NO_FATAL_FAILURE(asker.Ask(last, text, lastSectionAt, lastKeyAt));
+      last = q;
+      lastSectionAt = sectionAt;
+      lastKeyAt = keyAt;
       ++asked;
-      if (model.Value(section, key)) ++found;
+      if (model.Value(q.section, q.key)) ++found;
     }
   }
   // The questions find a fair share of keys, so that both answers were put to the test.

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "name_words.h"
 #include "names.h"
@@ -264,6 +265,11 @@ const ProfileValue* ProfileText::FindTrimmed(std::string_view section, std::stri
 const ProfileValue* ProfileText::FindShort(const char* section, size_t sectionLength,
                                            const char* key, size_t keyLength,
                                            const PairWords& pair) const {
+  Answer* place = &answers_[AnswerFor(key)];
+  if (Same(place[1].pair, pair)) {
+    std::swap(place[0], place[1]);
+    return place[0].value;
+  }
   const ProfileValue* found =
       FindPair(pair, HashOf(pair.section[0], sectionLength, pair.key[0], keyLength));
   // The names in the index have no blanks at their ends, so a pair found as the caller wrote
@@ -275,7 +281,8 @@ const ProfileValue* ProfileText::FindShort(const char* section, size_t sectionLe
   if (found == nullptr && (blankAtAnEnd(section, sectionLength) || blankAtAnEnd(key, keyLength))) {
     return FindTrimmed(std::string_view(section, sectionLength), std::string_view(key, keyLength));
   }
-  answers_[AnswerFor(key)] = Answer{pair, found};
+  place[1] = place[0];
+  place[0] = Answer{pair, found};
   return found;
 }
 

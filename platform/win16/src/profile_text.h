@@ -116,17 +116,19 @@ class ProfileText {
   // and the value found, or nullptr for an absent key. The same words ask the same question of
   // the same index, so a read that finds its names' words here takes the answer without
   // hashing. Kept by where the caller's key lies, which for the control's reads is the same at
-  // every call; emptied whenever the index changes.
+  // every call, two to a place, the latest first, so that two keys that fall on one place do
+  // not put each other out; emptied whenever the index changes.
   struct Answer {
     PairWords pair;
     const ProfileValue* value;
   };
-  static constexpr unsigned kAnswerBits = 6;
-  static constexpr size_t kAnswers = size_t{1} << kAnswerBits;
+  static constexpr unsigned kAnswerBits = 7;
+  static constexpr size_t kAnswerPlaces = size_t{1} << kAnswerBits;
   static constexpr uint64_t kNoAnswer = ~uint64_t{0};  // the lengths of an empty answer
+  // The first of the two answers of the key's place.
   static size_t AnswerFor(const char* key) {
     const auto at = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key));
-    return static_cast<size_t>((at * 0x9E3779B97F4A7C15u) >> (64 - kAnswerBits));
+    return 2 * static_cast<size_t>((at * 0x9E3779B97F4A7C15u) >> (64 - kAnswerBits));
   }
   static bool Same(const PairWords& a, const PairWords& b) {
     return ((a.section[0] ^ b.section[0]) | (a.section[1] ^ b.section[1]) | (a.key[0] ^ b.key[0]) |
@@ -170,7 +172,7 @@ class ProfileText {
   std::string bytes_;
   std::vector<Entry> entries_;   // the indexed keys, in file order, first definitions only
   std::vector<uint64_t> names_;  // the folded names, each padded to whole words
-  mutable Answer answers_[kAnswers];
+  mutable Answer answers_[2 * kAnswerPlaces];
   std::vector<Slot> slots_;  // open addressing over the pairs, at most half full
   size_t mask_ = 0;          // the number of slots less one
   unsigned shift_ = 61;      // a hash's top bits give its first slot
