@@ -80,6 +80,7 @@ Control* NewControl(Host::State& s, RegisteredModel& model, HWND form, std::stri
   c->handlers.resize(model.view.events.size());
   Control* made = c.get();
   s.controls[made->hctl] = std::move(c);
+  s.ControlsChanged();
   s.forms[form].controls.push_back(made->hctl);
   ++model.liveControls;
   return made;

@@ -85,6 +85,8 @@ struct Host::State {
   bool formClassRegistered = false;
 
   std::map<HCTL, std::unique_ptr<Control>> controls;
+  mutable HCTL lastFound = 0;  // the control Find found last, while `controls` stands
+  mutable Control* lastControl = nullptr;
   std::map<HWND, HCTL> controlByWindow;
   std::map<HWND, Form> forms;
   HCTL nextHctl = 0x00010001;
@@ -101,13 +103,22 @@ struct Host::State {
   std::set<HSZ> hszs;
   std::map<HLSTR, USHORT> hlstrs;  // and each one's length
 
-  Control* Find(HCTL hctl) {
+  // The control of a handle; every message and host service looks its control up, and most
+  // look up the one looked up last, which is kept until `controls` changes.
+  Control* Find(HCTL hctl) { return FindControl(hctl); }
+  const Control* Find(HCTL hctl) const { return FindControl(hctl); }
+  Control* FindControl(HCTL hctl) const {
+    if (hctl != 0 && hctl == lastFound) return lastControl;
     auto it = controls.find(hctl);
-    return it == controls.end() ? nullptr : it->second.get();
+    if (it == controls.end()) return nullptr;
+    lastFound = hctl;
+    lastControl = it->second.get();
+    return lastControl;
   }
-  const Control* Find(HCTL hctl) const {
-    auto it = controls.find(hctl);
-    return it == controls.end() ? nullptr : it->second.get();
+  // Whoever adds a control to `controls` or takes one from it says so.
+  void ControlsChanged() {
+    lastFound = 0;
+    lastControl = nullptr;
   }
   Control* FindByWindow(HWND hwnd) {
     auto it = controlByWindow.find(hwnd);

@@ -40,6 +40,7 @@ void ReleaseControl(Host::State& s, HCTL hctl) {
   if (it == s.controls.end()) return;
   std::unique_ptr<Control> c = std::move(it->second);
   s.controls.erase(it);
+  s.ControlsChanged();
   if (c->hwnd != 0) s.controlByWindow.erase(c->hwnd);
   auto form = s.forms.find(c->form);
   if (form != s.forms.end()) std::erase(form->second.controls, hctl);

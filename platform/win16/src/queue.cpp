@@ -63,9 +63,10 @@ struct Queue {
   INT exitCode = 0;
 };
 
+constinit Queue gQueue;
+
 Queue& State() {
-  static Queue queue;
-  return queue;
+  return gQueue;
 }
 
 bool TakePosted(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {

@@ -29,9 +29,12 @@ struct Desktop {
   std::vector<HWND> topLevel;  // top of the Z order first
 };
 
+// Constant-initialised, so that finding a window, which every message and drawing call does,
+// tests no guard.
+constinit Desktop gDesktop;
+
 Desktop& State() {
-  static Desktop desktop;
-  return desktop;
+  return gDesktop;
 }
 
 LiveCounter gWindows("windows");
