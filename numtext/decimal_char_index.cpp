@@ -1,7 +1,5 @@
 #include "numtext/decimal_char_index.h"
 
-#include <cstring>
-
 #include "control/realinputdata.h"
 #include "numtext/number_text.h"
 
@@ -25,10 +23,4 @@ SHORT FindAmountDecimal(const char* text, char decimal, const char* passed) {
     ++i;
   }
   return static_cast<SHORT>(i);
-}
-
-SHORT FindAmountDecimal(const char* text, size_t length, char decimal, const char* passed) {
-  if (passed[0] != '\0') return FindAmountDecimal(text, decimal, passed);
-  const void* at = std::memchr(text, decimal, length < kTextCapacity ? length : kTextCapacity);
-  return static_cast<SHORT>(at == nullptr ? length : static_cast<const char*>(at) - text);
 }

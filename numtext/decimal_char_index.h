@@ -2,8 +2,6 @@
 // measures.
 #pragma once
 
-#include <cstddef>
-
 #include "win16/types.h"
 
 // The index of the first decimal character in text, or its length when it holds none.
@@ -13,7 +11,3 @@ SHORT FindDecimalChar(const char* text, char decimal);
 // none: the first decimal character that is not part of passed, the currency symbol that the
 // number's reading passes over (PassedOverSymbol: "Fr." with "." as the decimal character).
 SHORT FindAmountDecimal(const char* text, char decimal, const char* passed);
-
-// The same index in a text of a length known to hold no NUL, such as one just formatted: with
-// no symbol to pass over, one search of the text's bytes.
-SHORT FindAmountDecimal(const char* text, size_t length, char decimal, const char* passed);

@@ -49,8 +49,7 @@ void FormatDisplayText(HCTL hctl, HWND /*hwnd*/, SHORT separatorOffset) {
   if (format.symbol[0] != '\0' && format.symbol[1] != '\0') {
     PassedOverSymbol(format.money, format.decimal, format.symbol, passed);
   }
-  const SHORT separatorIndex =
-      FindAmountDecimal(text, static_cast<size_t>(length), format.decimal, passed);
+  const SHORT separatorIndex = FindAmountDecimal(text, format.decimal, passed);
   LONG caret = CaretFromSeparator(separatorIndex, separatorOffset, length);
   // A caret that the distance would put inside a symbol of several characters goes before the
   // symbol, as it goes before a one-character symbol when the distance runs out at the front.

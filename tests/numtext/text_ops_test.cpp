@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "control/realinputdata.h"
@@ -164,15 +163,11 @@ TEST(NumtextSeparatorIndex, TheAmountsDecimalCharacterPastASymbolHoldingIt) {
       {"kr.1,50", ',', "kr.", 4},  {"$.50", '.', "$", 1},
       {"1,234.00", '.', "$", 5},   {"R1.50", '.', "R1", 2},
       {"F.1.50", '.', "Fr.", 1},   {"Fr.1.50", '.', "", 2},
-      {"12", '\0', "$", 2},
   };
   for (const auto& c : cases) {
     char passed[kLocaleStringSize];
     PassedOverSymbol(false, c.decimal, c.symbol, passed);
     EXPECT_EQ(FindAmountDecimal(c.text, c.decimal, passed), c.expected) << c.text;
-    // Told the text's length, as the formatter is, it finds the same index.
-    EXPECT_EQ(FindAmountDecimal(c.text, std::strlen(c.text), c.decimal, passed), c.expected)
-        << c.text;
   }
 }
 
