@@ -124,8 +124,8 @@ bool IsSignMark(char ch) {
 // currency symbol holds a sign mark or a closing parenthesis, or shows a digit or the decimal
 // character in money style without being one that the reading passes over whole and that
 // cannot be met inside a grouped amount (it must hold a character that is neither a digit nor
-// a decimal or thousands character): the money text then holds the characters of another
-// number.
+// a decimal or thousands character nor a blank, since " 99" is met again in the blank and
+// digits of " 99 9999"): the money text then holds the characters of another number.
 bool CharactersKeepTheirMeaning(const DisplayFormat& f) {
   if (IsDigit(f.decimal) || IsSignMark(f.decimal)) return false;
   if (IsDigit(f.thousands) || IsSignMark(f.thousands)) return false;
@@ -139,7 +139,8 @@ bool CharactersKeepTheirMeaning(const DisplayFormat& f) {
     // The closing parenthesis too: a symbol such as "9)" is met again at the end of "(9)99)".
     if (IsSignMark(c) || c == ')') return false;
     holdsNumberChar = holdsNumberChar || IsDigit(c) || c == f.decimal;
-    holdsOtherChar = holdsOtherChar || !(IsDigit(c) || c == f.decimal || c == f.thousands);
+    holdsOtherChar =
+        holdsOtherChar || !(IsDigit(c) || c == f.decimal || c == f.thousands || c == ' ');
   }
   if (!f.money || !holdsNumberChar) return true;
   char passed[kLocaleStringSize];
