@@ -10,7 +10,7 @@ Every value is read back through the host (the demo's state), never from pixels.
 
 import sys
 
-from xsession import LIMIT, Demo, Failure, XServer, expect, scratch_folder
+from xsession import LIMIT, Demo, Failure, XServer, expect, test_main
 
 import time
 
@@ -154,14 +154,7 @@ def run(koreal, folder):
 
 
 def main():
-    koreal, base = sys.argv[1], sys.argv[2]
-    try:
-        run(koreal, scratch_folder(base))
-    except Failure as f:
-        print(f"FAILED: {f}", file=sys.stderr)
-        return 1
-    print("the design view behaved as a designer would expect")
-    return 0
+    return test_main([run], "the design view behaved as a designer would expect")
 
 
 if __name__ == "__main__":

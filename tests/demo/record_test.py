@@ -11,7 +11,7 @@ import signal
 import subprocess
 import sys
 
-from xsession import LIMIT, Demo, Failure, XServer, control, expect, scratch_folder
+from xsession import LIMIT, Demo, XServer, control, expect, test_main
 
 ZOOM = 2
 
@@ -115,14 +115,7 @@ def run(koreal, folder):
 
 
 def main():
-    koreal, base = sys.argv[1], sys.argv[2]
-    try:
-        run(koreal, scratch_folder(base))
-    except Failure as f:
-        print(f"FAILED: {f}", file=sys.stderr)
-        return 1
-    print("the recorded sessions play back to the same texts and events")
-    return 0
+    return test_main([run], "the recorded sessions play back to the same texts and events")
 
 
 if __name__ == "__main__":

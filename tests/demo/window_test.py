@@ -11,7 +11,7 @@ import os
 import subprocess
 import sys
 
-from xsession import Demo, Failure, XServer, control, expect, missing_in_order, scratch_folder
+from xsession import Demo, XServer, control, expect, missing_in_order, test_main
 
 ZOOM = 2
 
@@ -162,15 +162,7 @@ def design_and_locale(koreal, folder):
 
 
 def main():
-    koreal, base = sys.argv[1], sys.argv[2]
-    try:
-        run(koreal, scratch_folder(base))
-        design_and_locale(koreal, scratch_folder(base))
-    except Failure as f:
-        print(f"FAILED: {f}", file=sys.stderr)
-        return 1
-    print("the demo window behaved as a person would expect")
-    return 0
+    return test_main([run, design_and_locale], "the demo window behaved as a person would expect")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import json
 import os
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -119,3 +120,17 @@ def expect(cond, what, state=None):
 def scratch_folder(base):
     os.makedirs(base, exist_ok=True)
     return tempfile.mkdtemp(dir=base)
+
+
+def test_main(sessions, passed):
+    """A window test's program: `TEST KOREAL SCRATCH`. Runs each session with the demo program
+    in a scratch folder of its own under SCRATCH; status 1 at the first failure."""
+    koreal, base = sys.argv[1], sys.argv[2]
+    try:
+        for session in sessions:
+            session(koreal, scratch_folder(base))
+    except Failure as f:
+        print(f"FAILED: {f}", file=sys.stderr)
+        return 1
+    print(passed)
+    return 0
