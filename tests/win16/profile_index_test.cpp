@@ -1,6 +1,7 @@
 // The reads that the platform serves from its index of WIN.INI give what a plain reading of the
 // file by Windows' rules gives: seeded random files and questions, each answer compared with
 // the one a straightforward model of the rules works out from the file's text.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -266,6 +267,44 @@ TEST_F(Win16ProfileIndex, ReadsAskingAgainFromTheSameBuffersGetTheAnswerToTheirN
     GetProfileString(section, key, "dflt", buffer, sizeof buffer);
     EXPECT_STREQ(buffer, c.expected) << "[" << c.section << "] " << c.key;
   }
+}
+
+// Names that end at the last byte of a readable page, with nothing mapped behind it, and names
+// that run on past 16 characters, are read to their end and no further.
+TEST_F(Win16ProfileIndex, NamesAtTheEndOfAPageAndLongNamesAreReadToTheirEnd) {
+  Take("[intl]\nsDecimal=,\nsThousandSeparator=.\n[a section name longer than 16]\nk=7\n");
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  void* map = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  char* edge = static_cast<char*>(map) + page;
+  ASSERT_EQ(::mprotect(edge, page, PROT_NONE), 0);
+  // Each name is placed so that its NUL is the page's last byte.
+  const auto at_edge = [edge](const char* name) {
+    const size_t n = std::strlen(name) + 1;
+    std::memcpy(edge - n, name, n);
+    return edge - n;
+  };
+  char section[8];
+  const struct {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } kCases[] = {
+      {"intl", "sDecimal", ","},
+      {"intl", "sThousandSeparator", "."},
+      {"intl", "s", "dflt"},
+      {"a section name longer than 16", "k", "7"},
+  };
+  for (const auto& c : kCases) {
+    char buffer[16];
+    std::strcpy(section, "intl");
+    GetProfileString(c.section == std::string_view("intl") ? section : c.section, at_edge(c.key),
+                     "dflt", buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, c.expected) << "key " << c.key << " at the page's end";
+    GetProfileString(at_edge(c.section), c.key, "dflt", buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, c.expected) << "section " << c.section << " at the page's end";
+  }
+  ::munmap(map, 2 * page);
 }
 
 // A question and the answers the model gives it.

@@ -5,8 +5,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace win16 {
+
+// The length of a name, found in one look at the 16 bytes from its start where they lie in the
+// name's memory page (a page is mapped whole, so the bytes past the name's end can be read
+// there without a fault; they take no part in the result), else by strlen. The sanitizer is
+// told not to check this read, which it would count as one past the name's end.
+#if defined(__SSE2__)
+[[gnu::no_sanitize_address]] inline size_t NameLength(const char* s) {
+  constexpr uintptr_t kPageBytes = 4096;
+  constexpr uintptr_t kBlockBytes = 16;
+  if ((reinterpret_cast<uintptr_t>(s) & (kPageBytes - 1)) <= kPageBytes - kBlockBytes) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const auto zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+    if (zeros != 0) return static_cast<size_t>(__builtin_ctz(zeros));
+  }
+  return std::strlen(s);
+}
+#else
+inline size_t NameLength(const char* s) {
+  return std::strlen(s);
+}
+#endif
 
 inline uint64_t Load8(const char* p) {
   uint64_t w;

@@ -60,8 +60,8 @@ class ProfileText {
   // read is asked for are short and have no blanks around them: they are looked for as the
   // caller wrote them, a word at a time with no folding, and first among the latest answers.
   [[gnu::always_inline]] const ProfileValue* Find(const char* section, const char* key) const {
-    const size_t sectionLength = std::strlen(section);
-    const size_t keyLength = std::strlen(key);
+    const size_t sectionLength = NameLength(section);
+    const size_t keyLength = NameLength(key);
     if (sectionLength - 1 >= kShortBytes || keyLength - 1 >= kShortBytes) {
       return FindTrimmed(std::string_view(section, sectionLength),
                          std::string_view(key, keyLength));
