@@ -19,6 +19,31 @@ namespace {
 
 using Win16Fonts = Win16Test;
 
+// Fonts measured and drawn with: a visible window and a context on it, for each test.
+class Win16FontsInAWindow : public Win16Test {
+ protected:
+  static constexpr HINSTANCE kApp = 0x0400;
+  void SetUp() override {
+    Win16Test::SetUp();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = kApp;
+    wc.lpszClassName = "Measured";
+    ASSERT_TRUE(RegisterClass(&wc));
+    window_ = CreateWindow("Measured", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
+    dc_ = GetDC(window_);
+  }
+  void TearDown() override {
+    ReleaseDC(window_, dc_);
+    DestroyWindow(window_);
+    EXPECT_TRUE(UnregisterClass("Measured", kApp));
+    Win16Test::TearDown();
+  }
+
+  HWND window_ = 0;
+  HDC dc_ = 0;
+};
+
 // The bytes the program's allocations hold now, as the allocator counts them.
 int64_t BytesInUse() {
 #if defined(KOREAL_SANITIZE)
@@ -65,23 +90,15 @@ TEST_F(Win16Fonts, IndirectFontEndsAnOverlongFaceName) {
 // A program that goes on making fonts of new descriptions and drawing with each keeps only the
 // memory of the most recent ones: the fonts realised for drawing, with their faces and glyphs,
 // are not all kept for the rest of the program's life.
-TEST_F(Win16Fonts, DrawingWithEverNewFontsKeepsTheMemoryBounded) {
-  constexpr HINSTANCE kApp = 0x0400;
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.hInstance = kApp;
-  wc.lpszClassName = "Measured";
-  ASSERT_TRUE(RegisterClass(&wc));
-  HWND w = CreateWindow("Measured", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
-  HDC dc = GetDC(w);
+TEST_F(Win16FontsInAWindow, DrawingWithEverNewFontsKeepsTheMemoryBounded) {
   // Fonts of one size under ever new face names, which all come to the same face.
-  auto measureWithFace = [dc](int n) {
+  auto measureWithFace = [this](int n) {
     const std::string face = "No Such Face " + std::to_string(n);
     HFONT f = CreateFont(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, face.c_str());
-    HGDIOBJ old = SelectObject(dc, f);
-    EXPECT_NE(GetTextExtent(dc, "0123456789", 10), 0u);
-    SelectObject(dc, old);
+    HGDIOBJ old = SelectObject(dc_, f);
+    EXPECT_NE(GetTextExtent(dc_, "0123456789", 10), 0u);
+    SelectObject(dc_, old);
     DeleteObject(f);
   };
   for (int n = 0; n < 40; ++n) measureWithFace(n);
@@ -89,56 +106,34 @@ TEST_F(Win16Fonts, DrawingWithEverNewFontsKeepsTheMemoryBounded) {
   for (int n = 40; n < 240; ++n) measureWithFace(n);
   // Kept, the glyphs alone of these 200 fonts would take some 60 MB.
   EXPECT_LT(BytesInUse() - warm, int64_t{4} << 20);
-  ReleaseDC(w, dc);
-  DestroyWindow(w);
-  EXPECT_TRUE(UnregisterClass("Measured", kApp));
 }
 
 // Measuring a large font's characters takes their advances from the outlines: the glyphs,
 // megabytes of them at such a size, are rendered only when drawn.
-TEST_F(Win16Fonts, MeasuringALargeFontRendersNoGlyph) {
-  constexpr HINSTANCE kApp = 0x0400;
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.hInstance = kApp;
-  wc.lpszClassName = "Measured";
-  ASSERT_TRUE(RegisterClass(&wc));
-  HWND w = CreateWindow("Measured", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
-  HDC dc = GetDC(w);
+TEST_F(Win16FontsInAWindow, MeasuringALargeFontRendersNoGlyph) {
   HFONT f = CreateFont(-1200, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "DejaVu Sans");
-  HGDIOBJ old = SelectObject(dc, f);
+  HGDIOBJ old = SelectObject(dc_, f);
   const int64_t before = BytesInUse();
   INT widths[0xE0] = {};
-  ASSERT_TRUE(GetCharWidth(dc, 0x20, 0xFF, widths));
+  ASSERT_TRUE(GetCharWidth(dc_, 0x20, 0xFF, widths));
   // Rendered, the 224 glyphs would take several megabytes.
   EXPECT_LT(BytesInUse() - before, int64_t{1} << 20);
   EXPECT_GT(widths['W' - 0x20], widths['i' - 0x20]);
   // A character drawn later is rendered then, with the advance measured before.
-  const DWORD extent = GetTextExtent(dc, "W", 1);
+  const DWORD extent = GetTextExtent(dc_, "W", 1);
   EXPECT_EQ(static_cast<INT>(LOWORD(extent)), widths['W' - 0x20]);
-  SelectObject(dc, old);
+  SelectObject(dc_, old);
   DeleteObject(f);
-  ReleaseDC(w, dc);
-  DestroyWindow(w);
-  EXPECT_TRUE(UnregisterClass("Measured", kApp));
 }
 
 // A context keeps drawing with the font its handle stands for now: a font deleted and made again
 // under the same handle with another size measures and draws in the new size, and a handle
 // selected again after another font was used is the font it was.
-TEST_F(Win16Fonts, AHandleMadeAgainForAnotherFontMeasuresAsTheNewFont) {
-  constexpr HINSTANCE kApp = 0x0400;
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.hInstance = kApp;
-  wc.lpszClassName = "Remade";
-  ASSERT_TRUE(RegisterClass(&wc));
-  HWND w = CreateWindow("Remade", "", WS_VISIBLE, 0, 0, 40, 20, 0, 0, kApp, 0);
-  HDC dc = GetDC(w);
-  auto widthOfW = [dc] {
+TEST_F(Win16FontsInAWindow, AHandleMadeAgainForAnotherFontMeasuresAsTheNewFont) {
+  auto widthOfW = [this] {
     INT width = 0;
-    GetCharWidth(dc, 'W', 'W', &width);
+    GetCharWidth(dc_, 'W', 'W', &width);
     return width;
   };
   auto make = [](INT height) {
@@ -146,26 +141,23 @@ TEST_F(Win16Fonts, AHandleMadeAgainForAnotherFontMeasuresAsTheNewFont) {
                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "DejaVu Sans");
   };
   HFONT small = make(-10);
-  HGDIOBJ old = SelectObject(dc, small);
+  HGDIOBJ old = SelectObject(dc_, small);
   const INT smallWidth = widthOfW();
-  SelectObject(dc, old);
+  SelectObject(dc_, old);
   DeleteObject(small);
   HFONT large = make(-30);
   ASSERT_EQ(large, small) << "the handle is made again";
-  SelectObject(dc, large);
+  SelectObject(dc_, large);
   const INT largeWidth = widthOfW();
   EXPECT_GT(largeWidth, smallWidth * 2);
   HFONT other = make(-10);
-  SelectObject(dc, other);
+  SelectObject(dc_, other);
   EXPECT_EQ(widthOfW(), smallWidth);
-  SelectObject(dc, large);
+  SelectObject(dc_, large);
   EXPECT_EQ(widthOfW(), largeWidth);
-  SelectObject(dc, old);
+  SelectObject(dc_, old);
   DeleteObject(other);
   DeleteObject(large);
-  ReleaseDC(w, dc);
-  DestroyWindow(w);
-  EXPECT_TRUE(UnregisterClass("Remade", kApp));
 }
 
 }  // namespace
