@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "vbhost/host.h"
 #include "win16/input.h"
 #include "win16/kernel.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/decimal_printer.h"
 #include "numtext/display_format.h"
 #include "numtext/display_number.h"
@@ -22,7 +22,7 @@
 #ifdef NUMTEXT_BENCH_CONTROL
 #include <memory>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "numtext/format_display_text.h"
 #include "numtext/parse_display_text.h"
 #include "vbhost/host.h"

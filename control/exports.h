@@ -2,7 +2,7 @@
 // start-up routine. They are the module's only dynamic symbols besides its module table.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "win16/types.h"
 
 #define KOINREL_EXPORT extern "C" __attribute__((visibility("default")))

@@ -2,6 +2,6 @@
 // so that bound data and link partners follow, as far as the host's version knows of them.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 void FireChange(HCTL hctl);

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "control/property_indices.h"
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "win16/user.h"
 
 // --- Property flags, by the letters of the property table -------------------------------------

@@ -2,8 +2,8 @@
 // change whenever it runs, and the text block, which stays locked for the control's life.
 #pragma once
 
-#include "control/host_api.h"
-#include "control/realinputdata.h"
+#include "contracts/host_api.h"
+#include "contracts/realinputdata.h"
 #include "win16/kernel.h"
 
 // The control's record as the host holds it now. The address is only good until the next call

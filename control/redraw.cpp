@@ -1,6 +1,6 @@
 #include "control/redraw.h"
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "win16/paint.h"
 
 void Redraw(HWND hwnd, HCTL hctl) {

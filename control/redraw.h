@@ -2,7 +2,7 @@
 // release or a focus change the user sees the new state before the next message is handled.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "win16/types.h"
 
 // Draws the whole control into a device context of its window, got and released here.

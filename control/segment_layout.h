@@ -13,7 +13,7 @@
 #include <bit>
 #include <cstddef>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "control/model_tables.h"
 
 constexpr size_t kModelCount = kModelVariants.size();

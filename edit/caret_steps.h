@@ -2,7 +2,7 @@
 // control's current text and selection, looked up afresh.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // A digit is "0" to "9"; every other byte, those from 0x80 up included, is not.
 inline bool IsDigitChar(char c) {

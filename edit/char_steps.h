@@ -2,7 +2,7 @@
 // record, looked up afresh; the character handler compares the text with its snapshot after.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // Minus toggles the sign, plus clears it; the caret stays on the same digit.
 enum class SignKeyKind { kToggle, kRemove };

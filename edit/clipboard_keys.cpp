@@ -3,7 +3,7 @@
 // program's InvalidSetText code, is formatted, and raises Change.
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/redraw.h"
 #include "edit/caret_steps.h"
 #include "edit/edit_record.h"

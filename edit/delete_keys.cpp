@@ -3,7 +3,7 @@
 // rebuild puts back whatever the number's form needs.
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/redraw.h"
 #include "edit/caret_steps.h"
 #include "edit/edit_record.h"

@@ -4,7 +4,7 @@
 // raised. With a selection the digit replaces it, whatever it holds.
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/property_indices.h"
 #include "control/redraw.h"
 #include "edit/caret_steps.h"

@@ -2,7 +2,7 @@
 // events. WM_KEYUP has no handling of its own.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // WM_KEYDOWN: caret movement, keyboard selection, deletion and the clipboard keys for the
 // virtual-key code vk. Every change of the text is formatted, and Change follows when the text

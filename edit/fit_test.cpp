@@ -2,7 +2,7 @@
 // that would reach past the visible text area is refused. The widest character of the device
 // context's own font (the system font: the control's font is not selected into it) stands for
 // the digit to come; the character positions and the text area are in the same pixels.
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "edit/char_steps.h"
 #include "edit/edit_record.h"
 #include "win16/gdi.h"

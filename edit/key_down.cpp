@@ -1,6 +1,6 @@
 // WM_KEYDOWN: the key table. Movement and selection keys work in any state; the keys that
 // change the text do nothing while ReadOnly is set, except that Ctrl+X still copies.
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/fire_change.h"
 #include "edit/edit_handlers.h"
 #include "edit/edit_record.h"

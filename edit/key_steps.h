@@ -3,7 +3,7 @@
 // step for the key and then compares the text with its snapshot.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // Movement and keyboard selection: End, Home, Left and Right, with Shift extending the
 // selection from its anchor. Never changes the text. Redraws.

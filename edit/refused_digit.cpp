@@ -1,6 +1,6 @@
 // The one sound the editing code makes: a digit that cannot go in, and a sign that no longer
 // fits in a full text.
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "edit/char_steps.h"
 #include "win16/user.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/number_text.h"
 
 namespace {

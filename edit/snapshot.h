@@ -2,7 +2,7 @@
 // text then differs from it. It lives on the handler's stack for one message.
 #pragma once
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 
 class TextSnapshot {
  public:

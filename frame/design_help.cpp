@@ -1,6 +1,6 @@
 // Design-time help: the control's own help file answers for the control, its events and those
 // properties that are its own or behave its own way; the host answers for the rest.
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/property_indices.h"
 #include "frame/frame_handlers.h"
 #include "win16/kernel.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // Life cycle.
 // False when the text block cannot be had: the window is not made.

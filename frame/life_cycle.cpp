@@ -2,8 +2,8 @@
 // and the created message from which every text is kept in its display form.
 #include <bit>
 
-#include "control/display_runtime.h"
-#include "control/realinputdata.h"
+#include "contracts/display_runtime.h"
+#include "contracts/realinputdata.h"
 #include "control/record_access.h"
 #include "frame/frame_handlers.h"
 #include "numtext/format_display_text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "control/record_access.h"
 #include "frame/frame_handlers.h"
 #include "win16/kernel.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "fuzz_check.h"
 #include "fuzz_target.h"
 #include "scratch_win_ini.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "fuzz_bytes.h"
 #include "fuzz_check.h"
 #include "fuzz_target.h"

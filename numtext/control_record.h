@@ -2,8 +2,8 @@
 // whenever it runs, so the address is good only until the next call into the host.
 #pragma once
 
-#include "control/host_api.h"
-#include "control/realinputdata.h"
+#include "contracts/host_api.h"
+#include "contracts/realinputdata.h"
 
 RealInputData* ControlRecord(HCTL hctl);
 

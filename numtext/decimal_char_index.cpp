@@ -1,6 +1,6 @@
 #include "numtext/decimal_char_index.h"
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/number_text.h"
 
 SHORT FindDecimalChar(const char* text, char decimal) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/caret_placement.h"
 #include "numtext/control_record.h"
 #include "numtext/decimal_char_index.h"

@@ -2,7 +2,7 @@
 // back at the same distance from the decimal character.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "numtext/display_format.h"
 #include "win16/types.h"
 

@@ -1,7 +1,7 @@
 // The parser: the control's value, read from its display text.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "numtext/display_number.h"
 #include "win16/types.h"
 

@@ -4,7 +4,7 @@
 // left in them.
 #pragma once
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 
 // The working copy of a text being formatted, later the printed number. Setting ValueReal and
 // the sign operations use it as scratch too.

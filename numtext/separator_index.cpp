@@ -1,6 +1,6 @@
 #include "numtext/separator_index.h"
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/control_record.h"
 #include "numtext/locale.h"
 

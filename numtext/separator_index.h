@@ -1,7 +1,7 @@
 // The separator index of a control's text, in the control's locale.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "numtext/decimal_char_index.h"
 #include "win16/types.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 
 class TextWriter {
  public:

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "control/property_indices.h"
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "win16/kernel.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // program, which may correct it through InvalidText or refuse it through Cancel.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // Fires the event for offered and writes the text as the program left it, cut to 1024
 // characters, into replacement (a buffer of 1025 bytes). Returns the Cancel flag.

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // VBM_GETPROPERTY: the four properties that are views on the text (SelText, Text, Undo,
 // ValueReal). lp is a far pointer to the host's 4-byte result slot.

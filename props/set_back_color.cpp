@@ -2,7 +2,7 @@
 // colour properties and assigns the picked colour to BackColor, which is passed on to that
 // property. Only the palette's one assignment is redirected, and only at design time, where the
 // property window is; every other BackColor assignment is the host's.
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "props/popup_color_index.h"
 #include "props/set_handlers.h"
 #include "win16/user.h"

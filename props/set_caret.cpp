@@ -1,7 +1,7 @@
 // The caret properties that shape the caret: a focused control at run time makes its caret
 // anew so that the change shows at once; any other control shows it when it next gets the
 // focus.
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/property_indices.h"
 #include "control/record_access.h"
 #include "props/repaint.h"

@@ -3,7 +3,7 @@
 // case nothing has changed.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 LONG OnSetSelStart(HCTL hctl, HWND hwnd, LONG value);
 LONG OnSetSelLength(HCTL hctl, HWND hwnd, LONG value);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/record_access.h"
 #include "numtext/format_display_text.h"
 #include "numtext/separator_index.h"

@@ -3,7 +3,7 @@
 // the same, only its display differs. The formatter moves the caret but not the selection's
 // other end, which stays where it was unless the new text is too short to hold it.
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/property_indices.h"
 #include "control/record_access.h"
 #include "numtext/format_display_text.h"

@@ -2,7 +2,7 @@
 // SelText assignments, the paste keys, the link partners and any other sender.
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/fire_change.h"
 #include "control/record_access.h"
 #include "numtext/format_display_text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/fire_change.h"
 #include "control/record_access.h"
 #include "numtext/decimal_printer.h"

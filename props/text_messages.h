@@ -2,7 +2,7 @@
 // record instead of leaving them to the host.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // WM_SETTEXT: the way in for every new text from outside the keyboard. lp is a far pointer to
 // the sender's NUL-terminated string, which is never changed. Always 0.

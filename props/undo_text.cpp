@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/record_access.h"
 #include "props/repaint.h"
 #include "props/selection_bounds.h"

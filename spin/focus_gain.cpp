@@ -2,7 +2,7 @@
 // caret from the caret properties, shown only when CaretVisible is on.
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/record_access.h"
 #include "control/redraw.h"
 #include "spin/spin_handlers.h"

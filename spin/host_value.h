@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // The value the current text reads as; std::nullopt when the host refused the read. The host
 // runs the control procedure: look the record up again afterwards.

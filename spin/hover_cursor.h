@@ -3,6 +3,6 @@
 // before them back once the mouse leaves both.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 void TrackHover(HCTL hctl, LONG lp);

@@ -1,7 +1,7 @@
 // The control's picture comes from the display runtime alone, border to caret, so the
 // background is never erased beforehand: erasing would only make the control flicker.
 #include "win16/paint.h"
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "spin/spin_handlers.h"
 
 LONG OnEraseBkgnd() {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // The control's own message, posted to its window by a press on a spin button; its word and
 // long parameters are the press's. Its handler runs the repeat for as long as the button is

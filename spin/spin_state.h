@@ -2,7 +2,7 @@
 // button lies under a point.
 #pragma once
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 
 constexpr SHORT kSpinIdle = 0;
 constexpr SHORT kSpinSelecting = 1;  // the left button went down in the text

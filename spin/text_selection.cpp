@@ -1,6 +1,6 @@
 #include "spin/text_selection.h"
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "control/record_access.h"
 #include "control/redraw.h"
 #include "spin/spin_state.h"

@@ -2,7 +2,7 @@
 // the caret follows the mouse and the anchor stays where the press was.
 #pragma once
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 
 // A press in the text: the caret to the character boundary under x, no selection, the mouse
 // captured until the release.

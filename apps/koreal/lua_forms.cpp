@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "scenario.h"
 #include "win16/kernel.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "win16/messages.h"
 
 namespace koreal {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "fuzz_check.h"
 #include "session/session.h"
 #include "win16/kernel.h"

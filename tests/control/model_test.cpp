@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "loaded_library.h"
 #include "segment_reader.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "edit/caret_steps.h"
 #include "edit/char_steps.h"
 #include "edit/sign_text.h"

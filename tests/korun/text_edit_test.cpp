@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "win16/kernel.h"
 
 namespace {

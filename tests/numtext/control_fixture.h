@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "control/host_api.h"
-#include "control/realinputdata.h"
+#include "contracts/host_api.h"
+#include "contracts/realinputdata.h"
 #include "vbhost/host.h"
 #include "win16/kernel.h"
 #include "win16/messages.h"

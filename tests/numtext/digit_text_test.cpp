@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/digit_text.h"
 #include "numtext/display_format.h"
 #include "numtext/half_rounding.h"

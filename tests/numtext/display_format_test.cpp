@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "exact_decimal.h"
 #include "numtext/decimal_printer.h"
 #include "numtext/display_format.h"

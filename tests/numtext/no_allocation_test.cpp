@@ -5,7 +5,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/decimal_printer.h"
 #include "numtext/display_format.h"
 #include "numtext/display_number.h"

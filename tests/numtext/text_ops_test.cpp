@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "numtext/caret_placement.h"
 #include "numtext/decimal_char_index.h"
 #include "numtext/grouping.h"

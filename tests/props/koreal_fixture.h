@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "vbhost/host.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"

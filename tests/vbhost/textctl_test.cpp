@@ -1,6 +1,6 @@
 // The text-block control that the number text engine's tests build on: a real-sized record and
 // a locked text block reached through the host.
-#include "control/realinputdata.h"
+#include "contracts/realinputdata.h"
 #include "host_test_support.h"
 #include "win16/kernel.h"
 #include "win16/live_objects.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "colors.h"
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "win16/display.h"
 #include "win16/gdi.h"
 #include "win16/kernel.h"

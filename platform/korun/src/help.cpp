@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "help_text.h"
 #include "korun/help.h"
 #include "win16/kernel.h"

@@ -3,8 +3,8 @@
 // what CharPositions say and what a click finds always agree.
 #pragma once
 
-#include "control/display_runtime.h"
-#include "control/realinputdata.h"
+#include "contracts/display_runtime.h"
+#include "contracts/realinputdata.h"
 #include "win16/gdi.h"
 
 namespace korun {

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "control/display_runtime.h"
-#include "control/realinputdata.h"
+#include "contracts/display_runtime.h"
+#include "contracts/realinputdata.h"
 #include "win16/kernel.h"
 
 namespace korun {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "control/display_runtime.h"
+#include "contracts/display_runtime.h"
 #include "selection.h"
 #include "win16/kernel.h"
 

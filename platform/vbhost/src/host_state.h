@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "vbhost/host.h"
 
 namespace vbhost {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "control/display_runtime.h"
-#include "control/realinputdata.h"
+#include "contracts/display_runtime.h"
+#include "contracts/realinputdata.h"
 #include "vbhost/host.h"
 #include "win16/display.h"
 #include "win16/gdi.h"

@@ -4,7 +4,7 @@
 // binds event handlers and observes what the host did.
 //
 // One host lives at a time in a process, because the control library reaches it through the
-// plain host services of control/host_api.h, which carry no host argument. Construct a Host,
+// plain host services of contracts/host_api.h, which carry no host argument. Construct a Host,
 // use it, and let it go: its destructor destroys what is left of its forms and unloads its
 // libraries.
 #pragma once
@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "control/host_api.h"
+#include "contracts/host_api.h"
 #include "win16/messages.h"
 #include "win16/types.h"
 

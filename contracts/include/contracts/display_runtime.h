@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "control/host_api.h"
-#include "control/realinputdata.h"
+#include "contracts/host_api.h"
+#include "contracts/realinputdata.h"
 #include "win16/types.h"
 
 #define KORUN_API extern "C" __attribute__((visibility("default")))
