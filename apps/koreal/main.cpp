@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "demo_main.h"
-#include "scenario.h"
+#include "demo/main.h"
+#include "play/scenario.h"
 
 namespace {
 

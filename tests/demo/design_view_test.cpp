@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/koreal/demo_design.h"
-#include "apps/koreal/demo_tools.h"
+#include "demo/tools.h"
+#include "design/design_view.h"
 #include "koreal_fixture.h"
 #include "korun/help.h"
 #include "win16/display.h"

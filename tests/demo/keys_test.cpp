@@ -1,7 +1,7 @@
 // The window system's keys as the emulated keyboard's virtual keys.
 #include <gtest/gtest.h>
 
-#include "apps/koreal/demo_keys.h"
+#include "demo/keys.h"
 #include "win16/user.h"
 
 namespace {

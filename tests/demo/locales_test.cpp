@@ -2,7 +2,7 @@
 // next.
 #include <gtest/gtest.h>
 
-#include "apps/koreal/demo_locales.h"
+#include "demo/locales.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // `koreal demo`'s arguments.
 #include <gtest/gtest.h>
 
-#include "apps/koreal/demo_options.h"
+#include "demo/options.h"
 
 namespace {
 

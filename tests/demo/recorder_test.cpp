@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "apps/koreal/demo_recorder.h"
+#include "demo/recorder.h"
 #include "win16/user.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "apps/koreal/demo_spin_wake.h"
+#include "demo/spin_wake.h"
 #include "koreal_fixture.h"
 #include "spin/spin_state.h"
 #include "win16/input.h"

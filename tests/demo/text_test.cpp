@@ -1,7 +1,7 @@
 // The demo's text edge: the window system's UTF-8 and the emulated world's Windows-1252.
 #include <gtest/gtest.h>
 
-#include "apps/koreal/demo_text.h"
+#include "demo/text.h"
 
 namespace {
 

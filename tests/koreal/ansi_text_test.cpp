@@ -1,5 +1,5 @@
 // A locale's symbols written as the Windows-1252 text of WIN.INI.
-#include "apps/koreal/ansi_text.h"
+#include "locale/ansi_text.h"
 
 #include <gtest/gtest.h>
 

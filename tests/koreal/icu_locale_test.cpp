@@ -1,7 +1,7 @@
 // Real-world locales mapped onto the [intl] values. Each row was worked out by hand from the
 // locale's data in ICU 72 (Debian 12's libicu): its currency pattern, decimal and grouping
 // symbols, currency symbol and digits, as the comment beside it gives them.
-#include "apps/koreal/icu_locale.h"
+#include "locale/icu_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The [intl] section of a WIN.INI rewritten in place: replaced, removed or merged, the other
 // sections kept as they were.
-#include "apps/koreal/intl_section.h"
+#include "locale/intl_section.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

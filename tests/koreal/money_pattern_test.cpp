@@ -1,6 +1,6 @@
 // A currency pattern of ICU read as the [intl] money layout: where the symbol stands, whether a
 // space parts it from the number, and where the sign of a negative amount goes.
-#include "apps/koreal/money_pattern.h"
+#include "locale/money_pattern.h"
 
 #include <gtest/gtest.h>
 

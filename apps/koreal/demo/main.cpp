@@ -1,0 +1,140 @@
+#include "demo/main.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "demo/locales.h"
+#include "demo/options.h"
+#include "demo/panels.h"
+#include "demo/recorder.h"
+#include "demo/source.h"
+#include "demo/tools.h"
+#include "demo/window.h"
+#include "design/design_view.h"
+#include "play/scenario.h"
+
+namespace koreal::demo {
+namespace {
+
+// The real-world locales the switch offers beside the hand-made ones.
+const std::vector<std::string> kRealWorld = {"de-DE", "de-CH", "fr-FR", "en-GB", "ja-JP"};
+
+void OnStateSignal(int) {
+  DemoSource::RequestState();
+}
+
+bool ReadFile(const std::string& path, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  *text = all.str();
+  return true;
+}
+
+// The switch starts at the locale the demo was started with: the defaults, or --locale's,
+// or none of its entries when a WIN.INI of the user's set it.
+size_t StartingLocale(const DemoOptions& o, std::vector<DemoLocale>* locales) {
+  if (!o.locale.empty()) {
+    const std::string label = o.locale + " (from ICU)";
+    for (size_t i = 0; i < locales->size(); ++i) {
+      if ((*locales)[i].label == label) return i;
+    }
+    if (std::optional<DemoLocale> named = RealWorldLocale(o.locale)) {
+      locales->push_back(std::move(*named));
+      return locales->size() - 1;
+    }
+  }
+  return o.winIni.empty() ? 0 : locales->size();
+}
+
+// The command that plays the first example in a terminal, as the user can type it.
+std::string PlayCommand(const char* program) {
+  const std::filesystem::path examples = std::filesystem::path(KOREAL_DEMO_FORM).parent_path();
+  return std::string(program) + " play " + (examples / "first.lua").string();
+}
+
+int Run(const DemoOptions& o, const char* program) {
+  // Before the window exists, so that whoever sees the window may ask for the state.
+  std::signal(SIGUSR1, OnStateSignal);
+  std::string reason;
+  if (!DemoWindow::OpenDisplay(&reason)) {
+    std::fprintf(stderr,
+                 "koreal demo: no display to open its window on (%s); `%s` runs a form in the "
+                 "terminal instead\n",
+                 reason.c_str(), PlayCommand(program).c_str());
+    return kScriptFailed;
+  }
+  const std::string script = o.script.empty() ? KOREAL_DEMO_FORM : o.script;
+  std::string scriptText;
+  if (!ReadFile(script, &scriptText)) {
+    std::fprintf(stderr, "koreal demo: cannot read the script %s\n", script.c_str());
+    return kScriptFailed;
+  }
+  std::ofstream recording;
+  if (!o.record.empty()) {
+    recording.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!recording) {
+      std::fprintf(stderr, "koreal demo: cannot write the recording %s\n", o.record.c_str());
+      return kScriptFailed;
+    }
+  }
+  DemoWindow window;
+  std::string error;
+  const std::string title = "koreal demo: " + std::filesystem::path(script).filename().string();
+  if (!window.Create(title, &error)) {
+    std::fprintf(stderr, "koreal demo: cannot open its window: %s\n", error.c_str());
+    return kScriptFailed;
+  }
+  DemoSource source(window, SourceSettings{o.design, o.zoom, o.record, o.state, o.screenshot});
+  PlayOptions play;
+  play.script = script;
+  play.winIni = o.winIni;
+  play.locale = o.locale;
+  play.trace = o.trace;
+  play.window = &source;
+  Scenario scenario(play);
+  if (o.design) scenario.host().SetMode(vbhost::Mode::Design);
+
+  Recorder recorder;
+  Recorder* rec = o.record.empty() ? nullptr : &recorder;
+  std::vector<DemoLocale> locales = DemoLocales(kRealWorld);
+  PanelModel model;
+  model.locale = StartingLocale(o, &locales);
+  ToolWindow tools(scenario.host(), scenario.events(), model, std::move(locales), rec);
+  if (!tools.Create()) {
+    std::fprintf(stderr, "koreal demo: cannot make its tool window\n");
+    return kScriptFailed;
+  }
+  DesignView design(scenario.host(), model, tools);
+  ToolPanels panels(scenario, model, tools, o.design ? &design : nullptr);
+  source.Attach(scenario, tools, panels, model, design, rec, rec != nullptr ? &recording : nullptr);
+  source.OnScriptStart([&] {
+    if (rec != nullptr) rec->Begin(script, scriptText, o.design, IntlNow());
+  });
+  const int status = scenario.Run();
+  source.Finish();
+  tools.Destroy();
+  return status;
+}
+
+}  // namespace
+
+int RunDemo(int argc, char** argv) {
+  std::vector<std::string> args(argv + 2, argv + argc);
+  DemoOptions options;
+  std::string error;
+  if (!ParseDemoOptions(args, &options, &error)) {
+    std::fprintf(stderr, "koreal demo: %s\n%s", error.c_str(), kDemoUsage);
+    return kScriptFailed;
+  }
+  // The window, its renderer and everything made with them are gone by now. SDL_Quit is left
+  // out: it would unload the X libraries SDL opened itself, and what those keep for the
+  // process' life would then look to the leak checker like memory nobody holds.
+  return Run(options, argv[0]);
+}
+
+}  // namespace koreal::demo

@@ -1,0 +1,297 @@
+#include "demo/panels.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "demo/text.h"
+#include "design/palette.h"
+#include "play/scenario.h"
+#include "win16/display.h"
+
+namespace koreal::demo {
+namespace {
+
+ImVec4 ColourOf(ULONG colour) {
+  const uint32_t p = win16::PixelOfColor(colour);
+  return ImVec4(((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, 1.0f);
+}
+
+}  // namespace
+
+ToolPanels::ToolPanels(Scenario& scenario, PanelModel& model, ToolWindow& tools, DesignView* design)
+    : scenario_(scenario), model_(model), tools_(tools), design_(design) {}
+
+// Where the item just drawn lies, for a test to click it. A window that appears is drawn hidden
+// in its first frame while ImGui measures it, its items not yet where they will show: they are
+// placed by the next frame, which the panels then ask for.
+void ToolPanels::Place(const std::string& what) {
+  if (ImGui::IsWindowAppearing()) {
+    appearing_ = true;
+    return;
+  }
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  model_.places[what] = {static_cast<int>(min.x), static_cast<int>(min.y),
+                         static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y)};
+}
+
+bool ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
+  appearing_ = false;
+  ImGui::SetNextWindowPos(ImVec2(static_cast<float>(panel.x), static_cast<float>(panel.y)));
+  ImGui::SetNextWindowSize(ImVec2(static_cast<float>(panel.w), static_cast<float>(panel.h)));
+  constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                      ImGuiWindowFlags_NoBringToFrontOnFocus;
+  ImGui::Begin("Tools", nullptr, kFixed);
+  model_.places.clear();
+  DrawHeader(status);
+  const float line = ImGui::GetTextLineHeightWithSpacing();
+  if (design_ != nullptr) {
+    DrawLocales();
+    DrawProperties(ImGui::GetContentRegionAvail().y - line * 15);
+    DrawHelp();
+    DrawEvents(std::max(ImGui::GetContentRegionAvail().y - line * 1.5f, line * 3));
+  } else {
+    DrawControls();
+    DrawLocales();
+    DrawEvents(std::max(ImGui::GetContentRegionAvail().y - line * 1.5f, line * 3));
+  }
+  ImGui::End();
+  return appearing_;
+}
+
+void ToolPanels::DrawHeader(const PanelStatus& status) {
+  ImGui::Text("%s view", design_ != nullptr ? "Design" : "Run");
+  ImGui::SameLine();
+  ImGui::TextDisabled("zoom %d, focus %s, beeps %d", status.zoom,
+                      status.focus.empty() ? "none" : status.focus.c_str(), status.beeps);
+  if (!status.recording.empty()) ImGui::TextDisabled("Recording to %s", status.recording.c_str());
+  if (!model_.status.empty()) ImGui::TextWrapped("%s", model_.status.c_str());
+  ImGui::Separator();
+}
+
+void ToolPanels::DrawControls() {
+  for (const auto& [name, tag] : model_.controls) {
+    ImGui::BulletText("%s", name.c_str());
+    if (tag.empty()) continue;
+    ImGui::SameLine();
+    ImGui::TextDisabled("%s", tag.c_str());
+  }
+  ImGui::Separator();
+}
+
+void ToolPanels::DrawEvents(float height) {
+  ImGui::Separator();
+  const std::vector<std::string>& events = scenario_.events();
+  ImGui::Text("Events, newest first (%zu)", events.size());
+  ImGui::SameLine();
+  if (ImGui::SmallButton("Clear")) tools_.Post(ClearEvents{});
+  ImGui::BeginChild("events", ImVec2(0, height), true);
+  ImGuiListClipper clipper;
+  clipper.Begin(static_cast<int>(events.size()));
+  while (clipper.Step()) {
+    for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+      const std::string line = Utf8FromCp1252(events[events.size() - 1 - static_cast<size_t>(i)]);
+      ImGui::TextUnformatted(line.c_str());
+    }
+  }
+  ImGui::EndChild();
+}
+
+// In the run view a list to pick from at a glance; in the design view, where the property
+// list needs the room, a drop-down.
+void ToolPanels::DrawLocales() {
+  const std::vector<DemoLocale>& locales = tools_.locales();
+  if (design_ != nullptr) {
+    const std::string current = model_.locale < locales.size()
+                                    ? Utf8FromCp1252(locales[model_.locale].label)
+                                    : std::string("as WIN.INI has it");
+    ImGui::SetNextItemWidth(-1);
+    if (ImGui::BeginCombo("##locale", ("Locale: " + current).c_str())) {
+      for (size_t i = 0; i < locales.size(); ++i) {
+        const std::string label = Utf8FromCp1252(locales[i].label);
+        if (ImGui::Selectable(label.c_str(), model_.locale == i) && model_.locale != i) {
+          tools_.Post(SwitchLocale{i});
+        }
+      }
+      ImGui::EndCombo();
+    }
+    ImGui::Separator();
+    return;
+  }
+  ImGui::Text("Locale: the [intl] section of WIN.INI");
+  model_.localePlaces.clear();
+  for (size_t i = 0; i < locales.size(); ++i) {
+    const std::string label = Utf8FromCp1252(locales[i].label);
+    if (ImGui::Selectable(label.c_str(), model_.locale == i) && model_.locale != i) {
+      tools_.Post(SwitchLocale{i});
+    }
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    model_.localePlaces.push_back({static_cast<int>(min.x), static_cast<int>(min.y),
+                                   static_cast<int>(max.x - min.x),
+                                   static_cast<int>(max.y - min.y)});
+  }
+  ImGui::Separator();
+}
+
+void ToolPanels::DrawProperties(float height) {
+  if (model_.selected == 0) {
+    ImGui::TextWrapped("Click a control on the form to list its properties.");
+    return;
+  }
+  ImGui::Text("Properties of %s", model_.selectedName.c_str());
+  ImGui::TextDisabled("Choose one and press F1 for its help");
+  constexpr ImGuiTableFlags kTable = ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg |
+                                     ImGuiTableFlags_ScrollY | ImGuiTableFlags_SizingStretchProp;
+  if (!ImGui::BeginTable("properties", 2, kTable, ImVec2(0, std::max(height, 80.0f)))) return;
+  ImGui::TableSetupScrollFreeze(0, 1);
+  ImGui::TableSetupColumn("Property", ImGuiTableColumnFlags_WidthStretch, 0.4f);
+  ImGui::TableSetupColumn("Value", ImGuiTableColumnFlags_WidthStretch, 0.6f);
+  ImGui::TableHeadersRow();
+  // The rows show below the headers, in the list's own scrolling window.
+  const float rowsTop = ImGui::GetItemRectMax().y;
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  model_.places["properties"] = {static_cast<int>(at.x), static_cast<int>(rowsTop),
+                                 static_cast<int>(size.x),
+                                 static_cast<int>(at.y + size.y - rowsTop)};
+  for (const PropertyRow& row : model_.properties) {
+    ImGui::TableNextRow();
+    ImGui::PushID(row.index);
+    ImGui::TableSetColumnIndex(0);
+    const bool chosen = model_.helpPropertyChosen && model_.helpProperty == row.index;
+    if (row.hidden)
+      ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    if (ImGui::Selectable(
+            row.name.c_str(), chosen,
+            ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowItemOverlap)) {
+      design_->Choose(row.index);
+    }
+    Place("property:" + row.name);
+    if (row.hidden) ImGui::PopStyleColor();
+    ImGui::TableSetColumnIndex(1);
+    ImGui::SetNextItemWidth(-1);
+    DrawValue(row);
+    ImGui::PopID();
+  }
+  ImGui::EndTable();
+}
+
+void ToolPanels::DrawValue(const PropertyRow& row) {
+  switch (EditorFor(row)) {
+    case Editor::Unread:
+      if (ImGui::SmallButton("read")) design_->ReadHiddenValue(row);
+      Place("value:" + row.name);
+      ImGui::SameLine();
+      ImGui::TextDisabled("hidden from the property window");
+      return;
+    case Editor::Failed:
+      ImGui::TextDisabled("%s", ShownValue(row).c_str());
+      return;
+    case Editor::Colour:
+      DrawColour(row);
+      return;
+    case Editor::Choice:
+      DrawChoice(row);
+      return;
+    case Editor::Text:
+      DrawText(row);
+      return;
+  }
+}
+
+// Enumerations by their texts, booleans as True and False (or their own two texts).
+void ToolPanels::DrawChoice(const PropertyRow& row) {
+  const std::vector<std::string> texts = Choices(row);
+  const int current = CurrentChoice(row);
+  const bool open = ImGui::BeginCombo("##choice", ShownValue(row).c_str());
+  Place("value:" + row.name);
+  if (!open) return;
+  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+    const std::string& text = texts[static_cast<size_t>(i)];
+    if (ImGui::Selectable(text.c_str(), i == current)) design_->PickChoice(row, i);
+    Place("choice:" + text);
+  }
+  ImGui::EndCombo();
+}
+
+// A colour through the host's palette: the property's popup is asked of the control, which
+// may redirect the pick to a colour of its own.
+void ToolPanels::DrawColour(const PropertyRow& row) {
+  const auto colour = static_cast<ULONG>(std::get<int64_t>(row.value));
+  ImGui::ColorButton("##swatch", ColourOf(colour), ImGuiColorEditFlags_NoTooltip);
+  ImGui::SameLine();
+  if (ImGui::Button((ShownValue(row) + " ...").c_str())) ImGui::OpenPopup("palette");
+  Place("value:" + row.name);
+  if (!ImGui::BeginPopup("palette")) return;
+  ImGui::Text("The host's palette for %s", row.name.c_str());
+  const std::span<const PaletteColour> basic = BasicColours();
+  for (size_t i = 0; i < basic.size(); ++i) {
+    if (i % 8 != 0) ImGui::SameLine();
+    ImGui::PushID(static_cast<int>(i));
+    if (ImGui::ColorButton(basic[i].name, ColourOf(basic[i].colour))) {
+      design_->PickColour(row, basic[i].colour);
+      ImGui::CloseCurrentPopup();
+    }
+    Place(std::string("colour:") + basic[i].name);
+    ImGui::PopID();
+  }
+  ImGui::Separator();
+  for (const PaletteColour& system : SystemColours()) {
+    ImGui::ColorButton("##system", ColourOf(system.colour), ImGuiColorEditFlags_NoTooltip);
+    ImGui::SameLine();
+    if (ImGui::Selectable(system.name)) {
+      design_->PickColour(row, system.colour);
+      ImGui::CloseCurrentPopup();
+    }
+    Place(std::string("colour:") + system.name);
+  }
+  ImGui::EndPopup();
+}
+
+// Strings and numbers are typed; the host reads a number out of the text as a program's
+// assignment of a text would, and refuses what is none.
+void ToolPanels::DrawText(const PropertyRow& row) {
+  std::array<char, 2048> shown{};
+  const bool editing = editing_ == row.index;
+  if (!editing) {
+    const std::string text = ShownValue(row);
+    std::strncpy(shown.data(), text.c_str(), shown.size() - 1);
+  }
+  char* buffer = editing ? edit_.data() : shown.data();
+  const bool entered =
+      ImGui::InputText("##text", buffer, edit_.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+  Place("value:" + row.name);
+  const bool active = ImGui::IsItemActive();
+  if (active && !editing) {
+    editing_ = row.index;
+    edit_ = shown;
+  }
+  if (active && ImGui::IsKeyPressed(SDL_SCANCODE_F1)) {
+    design_->Choose(row.index);
+    design_->AskHelpOnChosen();
+  }
+  if (entered || ImGui::IsItemDeactivatedAfterEdit()) {
+    design_->EnterText(row, editing ? edit_.data() : buffer);
+  }
+  if (!active && editing) editing_ = -1;
+}
+
+void ToolPanels::DrawHelp() {
+  ImGui::BeginChild("help", ImVec2(0, ImGui::GetTextLineHeightWithSpacing() * 9), true);
+  if (model_.help.title.empty()) {
+    ImGui::TextWrapped(
+        "Help: press F1 on a property, or double-click the control with the right mouse "
+        "button.");
+  } else {
+    ImGui::TextDisabled("Help on %s", model_.help.from.c_str());
+    ImGui::TextWrapped("%s", model_.help.title.c_str());
+    ImGui::TextWrapped("%s", model_.help.text.c_str());
+  }
+  ImGui::EndChild();
+}
+
+}  // namespace koreal::demo

@@ -1,0 +1,285 @@
+#include "demo/window.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace koreal::demo {
+namespace {
+
+// What the window system keeps for its own frame around a window.
+constexpr int kFrameAllowance = 48;
+
+struct File {
+  FILE* f;
+  ~File() {
+    if (f != nullptr) std::fclose(f);
+  }
+};
+
+bool WriteRgbaPng(const std::vector<uint8_t>& rgba, int width, int height, FILE* f) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    png_write_row(png, rgba.data() + static_cast<size_t>(y) * width * 4);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+int FontPixels(int zoom) {
+  return 13 + 2 * (std::clamp(zoom, 1, kMaxZoom) - 1);
+}
+
+Layout LayoutFor(int screenW, int screenH, int zoom) {
+  const int panelWidth = FontPixels(zoom) * 27;
+  const int minHeight = FontPixels(zoom) * 40;
+  Layout l;
+  l.zoom = zoom;
+  l.screen = SDL_Rect{0, 0, screenW * zoom, screenH * zoom};
+  l.width = l.screen.w + panelWidth;
+  l.height = std::max(l.screen.h, minHeight);
+  l.panel = SDL_Rect{l.screen.w, 0, panelWidth, l.height};
+  return l;
+}
+
+int FittingZoom(int screenW, int screenH, int fitW, int fitH) {
+  for (int zoom = kMaxZoom; zoom > 1; --zoom) {
+    const Layout l = LayoutFor(screenW, screenH, zoom);
+    if (l.width <= fitW && l.height <= fitH) return zoom;
+  }
+  return 1;
+}
+
+DemoWindow::~DemoWindow() {
+  if (panelRenderer_ != nullptr) SDL_DestroyRenderer(panelRenderer_);
+  if (panels_ != nullptr) SDL_FreeSurface(panels_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool DemoWindow::OpenDisplay(std::string* reason) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool chosen = asked != nullptr && *asked != '\0';
+  if (!chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    *reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *reason = SDL_GetError();
+    return false;
+  }
+  // SDL falls back on a driver that shows nothing rather than fail; that is no display.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    *reason = "no window system answered";
+    return false;
+  }
+  return true;
+}
+
+bool DemoWindow::Create(const std::string& title, std::string* error) {
+  // The window's pixels go to the window system as they are, not through a GPU texture: the
+  // demo draws only what changed, and a GPU on a machine without one (Xvfb among them) is
+  // emulated by dozens of threads compiling shaders.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
+                             480, SDL_WINDOW_HIDDEN);
+  if (window_ == nullptr) {
+    *error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool DemoWindow::Arrange(int screenW, int screenH, int zoom) {
+  if (zoom <= 0) {
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &usable);
+    zoom = FittingZoom(screenW, screenH, usable.w - kFrameAllowance, usable.h - kFrameAllowance);
+  }
+  const Layout l = LayoutFor(screenW, screenH, std::clamp(zoom, 1, kMaxZoom));
+  const bool resized = l.width != layout_.width || l.height != layout_.height;
+  layout_ = l;
+  if (!resized) return false;
+  SDL_SetWindowSize(window_, l.width, l.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (!visible_) {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    visible_ = true;
+  }
+  if (panelRenderer_ != nullptr) SDL_DestroyRenderer(panelRenderer_);
+  if (panels_ != nullptr) SDL_FreeSurface(panels_);
+  // In the window's own format when it is the usual 32 bits, so that copying the panels in is
+  // a copy of rows.
+  SDL_Surface* surface = Surface();
+  const Uint32 format = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888
+                            ? SDL_PIXELFORMAT_RGB888
+                            : SDL_PIXELFORMAT_ARGB8888;
+  panels_ = SDL_CreateRGBSurfaceWithFormat(0, l.width, l.height, 32, format);
+  if (panels_ != nullptr) SDL_SetSurfaceBlendMode(panels_, SDL_BLENDMODE_NONE);  // copied as it is
+  panelRenderer_ = panels_ != nullptr ? SDL_CreateSoftwareRenderer(panels_) : nullptr;
+  shownW_ = shownH_ = 0;  // the next picture is shown whole
+  return true;
+}
+
+SDL_Surface* DemoWindow::Surface() {
+  return window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
+void DemoWindow::Damage(const SDL_Rect& r) {
+  if (r.w > 0 && r.h > 0) damage_.push_back(r);
+}
+
+void DemoWindow::Fill(const SDL_Rect& r, uint32_t rgb) {
+  SDL_Surface* surface = Surface();
+  if (surface == nullptr) return;
+  SDL_FillRect(surface, &r, SDL_MapRGB(surface->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+  Damage(r);
+}
+
+POINT DemoWindow::ToScreen(int x, int y) const {
+  const int zoom = std::max(layout_.zoom, 1);
+  // Floor division, so that a point left of or above the screen stays off it.
+  auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
+  return POINT{static_cast<SHORT>(down(x - layout_.screen.x)),
+               static_cast<SHORT>(down(y - layout_.screen.y))};
+}
+
+bool DemoWindow::OverScreen(int x, int y) const {
+  const SDL_Point p{x, y};
+  return SDL_PointInRect(&p, &layout_.screen) == SDL_TRUE;
+}
+
+void DemoWindow::ShowScreen(const std::vector<uint32_t>& pixels, int width, int height, bool whole,
+                            bool brighten) {
+  SDL_Surface* surface = Surface();
+  if (surface == nullptr || width <= 0 || height <= 0) return;
+  // The part that differs from what is shown: rows and columns from the first to the last
+  // pixel that changed.
+  int left = 0, top = 0, right = width, bottom = height;
+  if (!whole && width == shownW_ && height == shownH_) {
+    left = width;
+    top = height;
+    right = bottom = 0;
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* now = pixels.data() + static_cast<size_t>(y) * width;
+      const uint32_t* was = shown_.data() + static_cast<size_t>(y) * width;
+      if (std::equal(now, now + width, was)) continue;
+      top = std::min(top, y);
+      bottom = y + 1;
+      for (int x = 0; x < width; ++x) {
+        if (now[x] == was[x]) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    if (right <= left) return;
+  }
+  shown_ = pixels;
+  shownW_ = width;
+  shownH_ = height;
+  const int z = layout_.zoom;
+  const int w = (right - left) * z;
+  const int h = (bottom - top) * z;
+  scaled_.resize(static_cast<size_t>(w) * h);
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* row = scaled_.data() + static_cast<size_t>(y - top) * z * w;
+    for (int x = left; x < right; ++x) {
+      uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+      if (brighten) p = ((p >> 1) & 0x7F7F7F) + 0x808080;
+      std::fill_n(row + static_cast<size_t>(x - left) * z, z, p);
+    }
+    for (int k = 1; k < z; ++k) std::copy_n(row, w, row + static_cast<size_t>(k) * w);
+  }
+  const SDL_Rect dest{layout_.screen.x + left * z, layout_.screen.y + top * z, w, h};
+  SDL_LockSurface(surface);
+  auto* at = static_cast<uint8_t*>(surface->pixels) + dest.y * surface->pitch +
+             dest.x * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, scaled_.data(), w * 4, surface->format->format,
+                    at, surface->pitch);
+  SDL_UnlockSurface(surface);
+  Damage(dest);
+  if (whole) {
+    // What the screen leaves below it, when the panels make the window taller.
+    const int below = layout_.screen.y + height * z;
+    Fill(SDL_Rect{0, below, layout_.screen.w, layout_.height - below}, 0x808080);
+  }
+}
+
+void DemoWindow::MarkSelection(const RECT& r) {
+  const int z = layout_.zoom;
+  const SDL_Rect frame{layout_.screen.x + r.left * z - 2, layout_.screen.y + r.top * z - 2,
+                       (r.right - r.left) * z + 4, (r.bottom - r.top) * z + 4};
+  constexpr uint32_t kMark = 0x000080;
+  const int handle = 3 * z;
+  Fill(SDL_Rect{frame.x, frame.y, frame.w, 1}, kMark);
+  Fill(SDL_Rect{frame.x, frame.y + frame.h - 1, frame.w, 1}, kMark);
+  Fill(SDL_Rect{frame.x, frame.y, 1, frame.h}, kMark);
+  Fill(SDL_Rect{frame.x + frame.w - 1, frame.y, 1, frame.h}, kMark);
+  for (int hx : {frame.x, frame.x + frame.w / 2, frame.x + frame.w}) {
+    for (int hy : {frame.y, frame.y + frame.h / 2, frame.y + frame.h}) {
+      if (hx == frame.x + frame.w / 2 && hy == frame.y + frame.h / 2) continue;
+      Fill(SDL_Rect{hx - handle / 2, hy - handle / 2, handle, handle}, kMark);
+    }
+  }
+}
+
+void DemoWindow::BeginPanels() {
+  if (panels_ == nullptr) return;
+  SDL_FillRect(panels_, &layout_.panel, SDL_MapRGB(panels_->format, 0xF0, 0xF0, 0xF0));
+}
+
+void DemoWindow::ShowPanels() {
+  SDL_Surface* surface = Surface();
+  if (surface == nullptr || panels_ == nullptr) return;
+  SDL_Rect from = layout_.panel;
+  SDL_Rect to = layout_.panel;
+  SDL_BlitSurface(panels_, &from, surface, &to);
+  Damage(layout_.panel);
+}
+
+void DemoWindow::Present(bool everything) {
+  if (window_ == nullptr) return;
+  if (everything) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!damage_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+  }
+  damage_.clear();
+}
+
+bool DemoWindow::SavePng(const std::string& path) {
+  SDL_Surface* surface = Surface();
+  if (surface == nullptr) return false;
+  const int w = surface->w;
+  const int h = surface->h;
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  SDL_LockSurface(surface);
+  const int converted =
+      SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4);
+  SDL_UnlockSurface(surface);
+  if (converted != 0) return false;
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0xFF;  // the window is opaque
+  File file{std::fopen(path.c_str(), "wb")};
+  return file.f != nullptr && WriteRgbaPng(rgba, w, h, file.f);
+}
+
+}  // namespace koreal::demo
