@@ -3,7 +3,8 @@
 decimal entry, tabs away from it out of range, pastes a text copied in another program, holds
 a spin button, and switches the locale; the values and the events are read back through the
 host (the demo's state), and a screenshot of the window is taken. Then the design view's
-selection and help, and a demo started in a real-world locale.
+selection and help, a demo started in a real-world locale, and a window the window system
+makes smaller and larger, down to a single pixel.
 
     window_test.py KOREAL FOLDER"""
 
@@ -161,8 +162,52 @@ def design_and_locale(koreal, folder):
         server.close()
 
 
+# Sizes a window manager may give the window, smaller than the form and its panels down to a
+# pixel, then larger than they want.
+SIZES = [(600, 400), (400, 300), (300, 200), (120, 80), (40, 30), (1, 1), (1200, 900),
+         (855, 600)]
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    expect(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is a PNG")
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def resized(koreal, folder):
+    """The window made smaller and larger by the window system: at every size the demo lays
+    itself out for it, draws, and goes on taking keys; its last picture has the last size."""
+    server = XServer()
+    demo = None
+    try:
+        shot = os.path.join(folder, "resized.png")
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--screenshot", shot], folder)
+        w = demo.window
+        demo.until("the decimal entry has the focus", lambda s: "Decimal_GotFocus" in s["events"])
+        for n, (width, height) in enumerate(SIZES, 1):
+            demo.xdotool("windowsize", w, str(width), str(height))
+            demo.until(f"laid out for {width} x {height}",
+                       lambda s: s["window"] == [width, height] and s["settled"])
+            demo.xdotool("key", "--window", w, "5")
+            demo.until(f"a key taken at {width} x {height}",
+                       lambda s: s["events"].count("Decimal_KeyPress KeyAscii=53") == n and
+                       s["settled"])
+        status, state = demo.stop()
+        demo = None
+        expect(status == 0, f"the demo ends with status 0, not {status}")
+        last = list(SIZES[-1])
+        expect(state["window"] == last, "the last size laid out", state)
+        expect(list(png_size(shot)) == last, "the last picture has the window's last size")
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+        server.close()
+
+
 def main():
-    return test_main([run, design_and_locale], "the demo window behaved as a person would expect")
+    return test_main([run, design_and_locale, resized], "the demo window behaved as a person would expect")
 
 
 if __name__ == "__main__":

@@ -551,6 +551,12 @@ void DemoSource::Frame(DWORD) {
   // Everything anew: the window system lost the window's pixels, or the window was arranged
   // anew for a screen of another size.
   bool whole = exposed_;
+  // The window system gave the window another size: everything laid out for it again.
+  if (window_.FollowSize()) {
+    ui_.UseRenderer(window_.panelRenderer());
+    whole = true;
+    panelsStale_ = true;
+  }
   const bool changed = ScreenChanged();
   if (changed) {
     formsLookedAt_ = Clock::now();
@@ -639,6 +645,7 @@ void DemoSource::WriteState() {
     panels.locales.emplace_back(locales[i].label, at);
   }
   panels.zoom = window_.layout().zoom;
+  panels.window = {window_.layout().width, window_.layout().height};
   panels.selected = model_->selectedName;
   panels.helpTitle = model_->help.title;
   panels.helpFrom = model_->help.from;

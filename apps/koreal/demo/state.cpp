@@ -103,6 +103,8 @@ std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels)
   }
   json += "\n  ],\n  \"beeps\": " + std::to_string(win16::BeepCount()) + ",\n";
   json += "  \"zoom\": " + std::to_string(panels.zoom) + ",\n";
+  json += "  \"window\": [" + std::to_string(panels.window[0]) + ", " +
+          std::to_string(panels.window[1]) + "],\n";
   json += "  \"locale\": " + JsonString(panels.locale) + ",\n  \"locales\": [";
   for (size_t i = 0; i < panels.locales.size(); ++i) {
     const auto& [label, at] = panels.locales[i];

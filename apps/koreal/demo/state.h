@@ -27,6 +27,8 @@ struct PanelsState {
   // The switch's entries: label, and where they were drawn (x, y, width, height).
   std::vector<std::pair<std::string, std::array<int, 4>>> locales;
   int zoom = 1;
+  // The size the window is laid out for: the one the window system last gave it.
+  std::array<int, 2> window{0, 0};
   std::string selected;   // the design view's selected control, empty for none
   std::string helpTitle;  // the help topic shown, empty for none (UTF-8)
   std::string helpFrom;   // what asked for it

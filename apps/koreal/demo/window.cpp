@@ -42,30 +42,6 @@ bool WriteRgbaPng(const std::vector<uint8_t>& rgba, int width, int height, FILE*
 
 }  // namespace
 
-int FontPixels(int zoom) {
-  return 13 + 2 * (std::clamp(zoom, 1, kMaxZoom) - 1);
-}
-
-Layout LayoutFor(int screenW, int screenH, int zoom) {
-  const int panelWidth = FontPixels(zoom) * 27;
-  const int minHeight = FontPixels(zoom) * 40;
-  Layout l;
-  l.zoom = zoom;
-  l.screen = SDL_Rect{0, 0, screenW * zoom, screenH * zoom};
-  l.width = l.screen.w + panelWidth;
-  l.height = std::max(l.screen.h, minHeight);
-  l.panel = SDL_Rect{l.screen.w, 0, panelWidth, l.height};
-  return l;
-}
-
-int FittingZoom(int screenW, int screenH, int fitW, int fitH) {
-  for (int zoom = kMaxZoom; zoom > 1; --zoom) {
-    const Layout l = LayoutFor(screenW, screenH, zoom);
-    if (l.width <= fitW && l.height <= fitH) return zoom;
-  }
-  return 1;
-}
-
 DemoWindow::~DemoWindow() {
   if (panelRenderer_ != nullptr) SDL_DestroyRenderer(panelRenderer_);
   if (panels_ != nullptr) SDL_FreeSurface(panels_);
@@ -114,44 +90,77 @@ bool DemoWindow::Arrange(int screenW, int screenH, int zoom) {
     zoom = FittingZoom(screenW, screenH, usable.w - kFrameAllowance, usable.h - kFrameAllowance);
   }
   const Layout l = LayoutFor(screenW, screenH, std::clamp(zoom, 1, kMaxZoom));
-  const bool resized = l.width != layout_.width || l.height != layout_.height;
-  layout_ = l;
-  if (!resized) return false;
-  SDL_SetWindowSize(window_, l.width, l.height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  const bool sameScreen = panels_ != nullptr && l.zoom == wanted_.zoom &&
+                          l.screen.w == wanted_.screen.w && l.screen.h == wanted_.screen.h;
+  if (sameScreen && l.width == wanted_.width && l.height == wanted_.height) return FollowSize();
+  // The size is asked again only when the layout wants another: a size the window system
+  // chose since (a tile, a drag) is kept while the form stays as it is.
+  if (l.width != wanted_.width || l.height != wanted_.height) {
+    SDL_SetWindowSize(window_, l.width, l.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  wanted_ = l;
   if (!visible_) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     visible_ = true;
   }
+  int w = l.width;
+  int h = l.height;
+  SDL_GetWindowSize(window_, &w, &h);
+  layout_ = FitLayout(l, w, h);
+  MakePanels();
+  return true;
+}
+
+bool DemoWindow::FollowSize() {
+  if (window_ == nullptr || panels_ == nullptr) return false;
+  int w = layout_.width;
+  int h = layout_.height;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w == layout_.width && h == layout_.height) return false;
+  layout_ = FitLayout(wanted_, w, h);
+  MakePanels();
+  return true;
+}
+
+void DemoWindow::MakePanels() {
   if (panelRenderer_ != nullptr) SDL_DestroyRenderer(panelRenderer_);
   if (panels_ != nullptr) SDL_FreeSurface(panels_);
+  panelRenderer_ = nullptr;
   // In the window's own format when it is the usual 32 bits, so that copying the panels in is
   // a copy of rows.
   SDL_Surface* surface = Surface();
   const Uint32 format = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888
                             ? SDL_PIXELFORMAT_RGB888
                             : SDL_PIXELFORMAT_ARGB8888;
-  panels_ = SDL_CreateRGBSurfaceWithFormat(0, l.width, l.height, 32, format);
+  panels_ = SDL_CreateRGBSurfaceWithFormat(0, layout_.width, layout_.height, 32, format);
   if (panels_ != nullptr) SDL_SetSurfaceBlendMode(panels_, SDL_BLENDMODE_NONE);  // copied as it is
   panelRenderer_ = panels_ != nullptr ? SDL_CreateSoftwareRenderer(panels_) : nullptr;
   shownW_ = shownH_ = 0;  // the next picture is shown whole
-  return true;
 }
 
 SDL_Surface* DemoWindow::Surface() {
   return window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
+// What the window system is handed and what is drawn into the window are cut to the surface
+// the window has now, which may be smaller than the layout wants.
 void DemoWindow::Damage(const SDL_Rect& r) {
-  if (r.w > 0 && r.h > 0) damage_.push_back(r);
+  SDL_Surface* surface = Surface();
+  if (surface == nullptr) return;
+  const SDL_Rect cut = ClipToSurface(r, surface->w, surface->h);
+  if (cut.w > 0 && cut.h > 0) damage_.push_back(cut);
 }
 
 void DemoWindow::Fill(const SDL_Rect& r, uint32_t rgb) {
   SDL_Surface* surface = Surface();
   if (surface == nullptr) return;
-  SDL_FillRect(surface, &r, SDL_MapRGB(surface->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
-  Damage(r);
+  const SDL_Rect cut = ClipToSurface(r, surface->w, surface->h);
+  if (cut.w <= 0 || cut.h <= 0) return;
+  SDL_FillRect(surface, &cut,
+               SDL_MapRGB(surface->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+  Damage(cut);
 }
 
 POINT DemoWindow::ToScreen(int x, int y) const {
@@ -209,17 +218,25 @@ void DemoWindow::ShowScreen(const std::vector<uint32_t>& pixels, int width, int 
     for (int k = 1; k < z; ++k) std::copy_n(row, w, row + static_cast<size_t>(k) * w);
   }
   const SDL_Rect dest{layout_.screen.x + left * z, layout_.screen.y + top * z, w, h};
-  SDL_LockSurface(surface);
-  auto* at = static_cast<uint8_t*>(surface->pixels) + dest.y * surface->pitch +
-             dest.x * surface->format->BytesPerPixel;
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, scaled_.data(), w * 4, surface->format->format,
-                    at, surface->pitch);
-  SDL_UnlockSurface(surface);
-  Damage(dest);
+  const SDL_Rect cut = ClipToSurface(dest, surface->w, surface->h);
+  if (cut.w > 0 && cut.h > 0) {
+    const uint32_t* from = scaled_.data() + static_cast<size_t>(cut.y - dest.y) * w +
+                           static_cast<size_t>(cut.x - dest.x);
+    SDL_LockSurface(surface);
+    auto* at = static_cast<uint8_t*>(surface->pixels) + cut.y * surface->pitch +
+               cut.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(cut.w, cut.h, SDL_PIXELFORMAT_RGB888, from, w * 4, surface->format->format,
+                      at, surface->pitch);
+    SDL_UnlockSurface(surface);
+    Damage(cut);
+  }
   if (whole) {
-    // What the screen leaves below it, when the panels make the window taller.
+    // What the screen leaves below it, when the panels make the window taller, and right of
+    // the panels, when the window system made the window wider than the layout.
     const int below = layout_.screen.y + height * z;
     Fill(SDL_Rect{0, below, layout_.screen.w, layout_.height - below}, 0x808080);
+    const int beyond = layout_.panel.x + layout_.panel.w;
+    Fill(SDL_Rect{beyond, 0, layout_.width - beyond, layout_.height}, 0x808080);
   }
 }
 
@@ -249,10 +266,11 @@ void DemoWindow::BeginPanels() {
 void DemoWindow::ShowPanels() {
   SDL_Surface* surface = Surface();
   if (surface == nullptr || panels_ == nullptr) return;
-  SDL_Rect from = layout_.panel;
-  SDL_Rect to = layout_.panel;
+  SDL_Rect from = ClipToSurface(layout_.panel, panels_->w, panels_->h);
+  if (from.w <= 0 || from.h <= 0) return;
+  SDL_Rect to = from;
   SDL_BlitSurface(panels_, &from, surface, &to);
-  Damage(layout_.panel);
+  Damage(from);
 }
 
 void DemoWindow::Present(bool everything) {

@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "demo/layout.h"
 #include "demo/options.h"
 #include "win16/types.h"
 
 namespace koreal::demo {
-
-struct Layout {
-  int zoom = 1;
-  SDL_Rect screen{0, 0, 0, 0};  // where the emulated screen is shown, window pixels
-  SDL_Rect panel{0, 0, 0, 0};   // the tools' column
-  int width = 0;                // the window's size
-  int height = 0;
-};
-
-// The tools' text, column and least height grow with the zoom, so that they read as well as
-// the form beside them.
-int FontPixels(int zoom);
-// The window's layout for a screen of that size at `zoom`.
-Layout LayoutFor(int screenW, int screenH, int zoom);
-// The largest whole factor up to kMaxZoom at which a screen of screenW x screenH with the tools
-// beside it fits an area of fitW x fitH; 1 when none does.
-int FittingZoom(int screenW, int screenH, int fitW, int fitH);
 
 // The window draws into its own surface and hands the window system only the parts that
 // changed: the digits a spin step rewrote, the caret's blink, the panels when they changed.
@@ -52,6 +36,10 @@ class DemoWindow {
   // is to be made again.
   bool Arrange(int screenW, int screenH, int zoom);
   static int FontPixels(int zoom) { return demo::FontPixels(zoom); }
+  // Lays the window out again for the size the window system gave it, when that is not the
+  // size the layout has: the screen and the panels are cut by its edges, the panels' column
+  // as tall as the window. True when the panels' renderer was made anew, as for Arrange.
+  bool FollowSize();
 
   SDL_Window* window() const { return window_; }
   // The renderer that draws the panels, into a surface as large as the window.
@@ -82,6 +70,8 @@ class DemoWindow {
 
  private:
   SDL_Surface* Surface();
+  // The panels' surface and renderer, as large as the window now is.
+  void MakePanels();
   void Damage(const SDL_Rect& r);
   void Fill(const SDL_Rect& r, uint32_t rgb);
 
@@ -93,7 +83,8 @@ class DemoWindow {
   int shownH_ = 0;
   std::vector<uint32_t> scaled_;  // one changed part, scaled, before it goes into the window
   std::vector<SDL_Rect> damage_;
-  Layout layout_;
+  Layout wanted_;  // the layout whose size was last asked of the window system
+  Layout layout_;  // the layout for the size the window has
   bool visible_ = false;
 };
 
