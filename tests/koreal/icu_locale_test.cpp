@@ -64,6 +64,10 @@ TEST(IcuLocale, AnUnknownLocaleIsAnErrorThatSaysWhy) {
       {"tlh", "unknown locale \"tlh\": ICU has no locale data for the language tlh"},
       {"en-QQ", "unknown locale \"en-QQ\": ICU knows no region QQ"},
       {"en-001", "unknown locale \"en-001\": ICU knows no currency for en_001"},
+      // Regions whose currency code is the one for no currency: ICU's placeholder symbol is
+      // no money symbol.
+      {"en-AQ", "unknown locale \"en-AQ\": ICU knows no currency for en_AQ"},
+      {"en-CP", "unknown locale \"en-CP\": ICU knows no currency for en_CP"},
       {"", "unknown locale \"\": it is not a language tag such as fr-FR"},
       {"12", "unknown locale \"12\": it is not a language tag such as fr-FR"},
       {"fr FR", "unknown locale \"fr FR\": it is not a language tag such as fr-FR"},

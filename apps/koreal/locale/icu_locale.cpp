@@ -76,7 +76,10 @@ bool CurrencyCode(const icu::Locale& locale, char16_t (&code)[4], std::string* e
   full.addLikelySubtags(status);
   status = U_ZERO_ERROR;
   int32_t n = ucurr_forLocale(full.getName(), code, 4, &status);
-  if (U_FAILURE(status) || n != 3) {
+  // XXX is the code that stands for no currency at all (Antarctica, Clipperton Island): its
+  // symbol is only a placeholder, no amount of money is written with it.
+  const bool none = n == 3 && code[0] == u'X' && code[1] == u'X' && code[2] == u'X';
+  if (U_FAILURE(status) || n != 3 || none) {
     *error = std::string("ICU knows no currency for ") + locale.getName();
     return false;
   }

@@ -148,8 +148,11 @@ Scenario::~Scenario() {
   // What the script left open goes with the host; the script hears nothing of it any more.
   host_->SetEventSink(nullptr);
   host_->SetTraceHook(nullptr);
-  host_.reset();
+  // The script's finalizers run while the host they may reach is still there; the loops of a
+  // run that has ended are closed to them (ended_).
+  ended_ = true;
   lua_close(L_);
+  host_.reset();
   win16::SetFaultHandler(nullptr);
   RemoveScratch();
 }
@@ -376,7 +379,14 @@ void Scenario::Trace(const vbhost::TraceEntry& e) {
   messages_.push_back(std::move(line));
 }
 
+// Script code that runs once the run has ended (a finalizer at the close of the Lua state) may
+// still reach the controls, but no message loop runs for it any more.
+void Scenario::RefuseAfterEnd(lua_State* L) const {
+  if (ended_) luaL_error(L, "the run has ended: no message loop runs for it any more");
+}
+
 int Scenario::WaitFor(lua_State* L, DWORD ms) {
+  RefuseAfterEnd(L);
   if (L == co_ && lua_isyieldable(L)) {
     source_.ResumeAfter(ms);
     return lua_yield(L, 0);
@@ -419,6 +429,7 @@ void Scenario::NestedUntilInputDone() {
 }
 
 int Scenario::Pump(lua_State* L) {
+  RefuseAfterEnd(L);
   if (L == co_ && lua_isyieldable(L)) {
     source_.ResumeWhenInputDone();
     return lua_yield(L, 0);
@@ -428,6 +439,7 @@ int Scenario::Pump(lua_State* L) {
 }
 
 int Scenario::AfterInput(lua_State* L) {
+  RefuseAfterEnd(L);
   if (L == co_ && lua_isyieldable(L)) {
     source_.ResumeWhenInputDone();
     return lua_yield(L, 0);

@@ -78,6 +78,8 @@ class Scenario {
   // procedure, while the main loop waits for it and no message is being handled, so that no
   // loop of the program has read the clock and counts on it.
   bool MaySetClock(lua_State* L) const;
+  // Raises a Lua error when the run has ended and the Lua state is being closed.
+  void RefuseAfterEnd(lua_State* L) const;
 
   std::vector<std::string>& events() { return events_; }
   // The messages delivered to controls since the trace began: "Amount WM_CHAR wp=0x0037
@@ -131,6 +133,7 @@ class Scenario {
   bool scriptFailed_ = false;
   LPARAM pumpMarker_ = 0;
   int dispatching_ = 0;  // messages being handled by the run's loops, nested ones included
+  bool ended_ = false;   // the run is over and its Lua state is being closed
 };
 
 // The groups of scripting names.

@@ -1,26 +1,37 @@
 // expect and expect_eq: a failed check names its script line, what was expected and what was
 // seen, and the run goes on; the exit status tells.
+#include <string>
+#include <string_view>
+
+#include "locale/ansi_text.h"
 #include "play/scenario.h"
 
 namespace koreal {
 namespace {
 
-// A value as a failed check shows it: a string in quotes, anything else as Lua writes it.
-std::string Show(lua_State* L, int idx) {
-  size_t n = 0;
+// The text of a value as a failed check shows it, left on the stack: a string in quotes,
+// anything else as Lua writes it. Pushed before any C++ object is made, since a value's own
+// __tostring may raise an error, which would skip their destructors.
+void PushShown(lua_State* L, int idx) {
+  idx = lua_absindex(L, idx);
   if (lua_type(L, idx) == LUA_TSTRING) {
-    const char* text = lua_tolstring(L, idx, &n);
-    std::string quoted;
-    quoted.reserve(n + 2);
-    quoted.push_back('"');
-    quoted.append(text, n);
-    quoted.push_back('"');
-    return quoted;
+    lua_pushliteral(L, "\"");
+    lua_pushvalue(L, idx);
+    lua_pushliteral(L, "\"");
+    lua_concat(L, 3);
+    return;
   }
-  const char* text = luaL_tolstring(L, idx, &n);
-  std::string out(text, n);
-  lua_pop(L, 1);
-  return out;
+  luaL_tolstring(L, idx, nullptr);
+}
+
+// The emulated world's text is Windows-1252; a terminal reads UTF-8. The comparison was made
+// on the bytes; only the report is converted.
+std::string ForTerminal(lua_State* L, int idx) {
+  size_t n = 0;
+  const char* bytes = lua_tolstring(L, idx, &n);
+  std::string utf8;
+  FromWindows1252(std::string_view(bytes, n)).toUTF8String(utf8);
+  return utf8;
 }
 
 int Expect(lua_State* L) {
@@ -33,13 +44,14 @@ int Expect(lua_State* L) {
 
 int ExpectEq(lua_State* L) {
   luaL_checkany(L, 2);
-  if (!lua_compare(L, 1, 2, LUA_OPEQ)) {
-    const char* label = luaL_optstring(L, 3, "value");
-    std::string expected = Show(L, 2);
-    std::string actual = Show(L, 1);
-    Scenario::Of(L).CheckFailed(L,
-                                std::string(label) + ": expected " + expected + ", got " + actual);
-  }
+  if (lua_compare(L, 1, 2, LUA_OPEQ)) return 0;
+  const char* label = luaL_optstring(L, 3, "value");
+  PushShown(L, 2);
+  PushShown(L, 1);
+  // Nothing below raises a Lua error.
+  const std::string expected = ForTerminal(L, -2);
+  const std::string actual = ForTerminal(L, -1);
+  Scenario::Of(L).CheckFailed(L, std::string(label) + ": expected " + expected + ", got " + actual);
   return 0;
 }
 
