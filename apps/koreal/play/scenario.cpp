@@ -339,7 +339,9 @@ void Scenario::OnEvent(vbhost::FiredEvent& ev) {
   int handler = lua_gettop(T) - 3;
   lua_State* was = current_;
   current_ = T;
+  source_.ProcedureBegins();
   int status = lua_pcall(T, 1, 0, handler);
+  source_.ProcedureEnds();
   current_ = was;
   if (status != LUA_OK) {
     const char* msg = lua_tostring(T, -1);
@@ -442,6 +444,18 @@ int Scenario::AfterInput(lua_State* L) {
   RefuseAfterEnd(L);
   if (L == co_ && lua_isyieldable(L)) {
     source_.ResumeWhenInputDone();
+    return lua_yield(L, 0);
+  }
+  NestedUntilInputDone();
+  return 0;
+}
+
+// In an event procedure the keys' own procedures run nested in this loop and have returned when
+// it ends; the script's coroutine waits for them.
+int Scenario::AfterKeys(lua_State* L) {
+  RefuseAfterEnd(L);
+  if (L == co_ && lua_isyieldable(L)) {
+    source_.ResumeWhenKeysHandled();
     return lua_yield(L, 0);
   }
   NestedUntilInputDone();

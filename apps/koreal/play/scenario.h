@@ -74,6 +74,8 @@ class Scenario {
   int WaitFor(lua_State* L, DWORD ms);
   int Pump(lua_State* L);
   int AfterInput(lua_State* L);
+  // As AfterInput, and until the event procedures that the keys fired have returned.
+  int AfterKeys(lua_State* L);
   // Whether the script may set the clock now: only from its own code, not an event
   // procedure, while the main loop waits for it and no message is being handled, so that no
   // loop of the program has read the clock and counts on it.

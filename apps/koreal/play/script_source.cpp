@@ -25,11 +25,18 @@ void ScriptSource::Queue(const win16::InputEvent& e) {
 void ScriptSource::ResumeAfter(DWORD ms) {
   resumeAt_ = GetCurrentTime() + ms;
   afterInput_ = false;
+  afterProcedures_ = false;
 }
 
 void ScriptSource::ResumeWhenInputDone() {
   resumeAt_ = GetCurrentTime();
   afterInput_ = true;
+  afterProcedures_ = false;
+}
+
+void ScriptSource::ResumeWhenKeysHandled() {
+  ResumeWhenInputDone();
+  afterProcedures_ = true;
 }
 
 void ScriptSource::AddDeadline(DWORD due) {
@@ -38,7 +45,7 @@ void ScriptSource::AddDeadline(DWORD due) {
 
 bool ScriptSource::WantsResume(DWORD now) const {
   if (finished_ || running_ || co_ == nullptr) return false;
-  if (afterInput_ && !pending_.empty()) return false;
+  if (InputUnhandled()) return false;
   return win16::TimeReached(now, resumeAt_);
 }
 
@@ -81,7 +88,7 @@ void ScriptSource::Resume() {
 win16::DueTime ScriptSource::NextDue(DWORD now) {
   win16::DueTime next = pending_.NextDue(now);
   for (DWORD d : deadlines_) next = win16::EarlierDue(next, win16::NotBefore(d, now));
-  if (!finished_ && !running_ && !(afterInput_ && !pending_.empty())) {
+  if (!finished_ && !running_ && !InputUnhandled()) {
     next = win16::EarlierDue(next, win16::NotBefore(resumeAt_, now));
   }
   return next;

@@ -28,6 +28,14 @@ class ScriptSource : public win16::InputSource {
   void ResumeWhenInputDone();
   // A nested loop's wait that must end at `due`: a wake-up message is delivered then.
   void AddDeadline(DWORD due);
+  // The wish of keys(), which works as a program's SendKeys that waits: resume once the keys
+  // have been handled whole, the event procedures they fired returned, with whatever those typed
+  // or waited for themselves, so that the script never resumes inside one of them. (Other input
+  // is the person's hand, which goes on while a procedure waits.)
+  void ResumeWhenKeysHandled();
+  // An event procedure of the program begins or ends.
+  void ProcedureBegins() { ++procedures_; }
+  void ProcedureEnds() { --procedures_; }
 
   bool Deliver(DWORD now) override;
   win16::DueTime NextDue(DWORD now) override;
@@ -42,6 +50,10 @@ class ScriptSource : public win16::InputSource {
 
  private:
   bool WantsResume(DWORD now) const;
+  // The script waits for its input to be handled, and it is not yet.
+  bool InputUnhandled() const {
+    return afterInput_ && (!pending_.empty() || (afterProcedures_ && procedures_ > 0));
+  }
   void Resume();
 
   lua_State* co_ = nullptr;
@@ -51,9 +63,11 @@ class ScriptSource : public win16::InputSource {
   std::vector<DWORD> deadlines_;
   DWORD resumeAt_ = 0;
   bool afterInput_ = false;
+  bool afterProcedures_ = false;  // ...and after the event procedures running have returned
   bool running_ = false;
   bool finished_ = true;
   int pollsAfterEnd_ = 0;
+  int procedures_ = 0;  // event procedures running, nested ones included
 };
 
 }  // namespace koreal

@@ -47,7 +47,7 @@ int Keys(lua_State* L) {
   const char* text = luaL_checkstring(L, 1);
   if (!lua_isnoneornil(L, 2)) SetFocus(ControlWindow(L, 2));
   if (!QueueKeys(L, text)) return lua_error(L);
-  return Scenario::Of(L).AfterInput(L);
+  return Scenario::Of(L).AfterKeys(L);
 }
 
 win16::InputEvent MouseEventAt(lua_State* L, win16::InputEvent::Kind kind) {
