@@ -8,11 +8,12 @@ makes smaller and larger, down to a single pixel.
 
     window_test.py KOREAL FOLDER"""
 
+import json
 import os
 import subprocess
 import sys
 
-from xsession import Demo, XServer, control, expect, missing_in_order, test_main
+from xsession import Demo, Failure, XServer, control, expect, missing_in_order, test_main
 
 ZOOM = 2
 
@@ -206,8 +207,62 @@ def resized(koreal, folder):
         server.close()
 
 
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+ENDED = "koreal demo: the program closed its last form; it has ended\n"
+
+# A form whose event procedure closes it when the person presses Enter.
+CLOSED_ON_ENTER = """
+local f = Form{ Caption="Closed on Enter", Width=224, Height=60 }
+local a = f:add("KoRealInput", "Amount", { Left=12, Top=12, Width=200, Height=24 })
+function Amount_KeyPress(ev) if ev.KeyAscii == 13 then f:close() end end
+focus(a)
+"""
+
+
+def program_ends(koreal, folder):
+    """When the program closes its last form it has ended: the demo says so in one line and
+    ends with status 0, whether the script closed it or an event procedure did."""
+    server = XServer()
+    demo = None
+    try:
+        # The script closes its form as it ends, before the window is shown.
+        try:
+            done = subprocess.run([koreal, "demo", os.path.join(EXAMPLES, "first.lua")],
+                                  env=server.env(), capture_output=True, text=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure("first.lua: the demo stays open after the program closed its form")
+        expect(done.returncode == 0, f"first.lua: status 0, not {done.returncode}")
+        expect(done.stderr == ENDED, f"first.lua: the one line, not {done.stderr!r}")
+        expect("typed 1234.56" in done.stdout, "first.lua: the script ran whole")
+
+        # An event procedure closes it while the person works the window.
+        script = os.path.join(folder, "closed_on_enter.lua")
+        with open(script, "w") as f:
+            f.write(CLOSED_ON_ENTER)
+        demo = Demo(koreal, server, [script], folder)
+        demo.until("the box has the focus", lambda s: "Amount_GotFocus" in s["events"])
+        demo.xdotool("key", "--window", demo.window, "3", "Return")
+        last = None
+        for line in demo.proc.stdout:
+            last = json.loads(line)
+        status = demo.proc.wait(timeout=60)
+        demo.log.close()
+        demo = None
+        expect(status == 0, f"closed on Enter: status 0, not {status}")
+        with open(os.path.join(folder, "demo.log")) as f:
+            said = f.read()
+        expect(said == ENDED, f"closed on Enter: the one line, not {said!r}")
+        expect(last is not None and "Amount_KeyPress KeyAscii=13" in last["events"] and
+               last["controls"] == [], "the last state: Enter pressed, no control left", last)
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+        server.close()
+
+
 def main():
-    return test_main([run, design_and_locale, resized], "the demo window behaved as a person would expect")
+    return test_main([run, design_and_locale, resized, program_ends], "the demo window behaved as a person would expect")
 
 
 if __name__ == "__main__":

@@ -107,6 +107,10 @@ bool DemoSource::Deliver(DWORD now) {
   if (gStateAsked.exchange(false) && tools_ != nullptr) {
     tools_->Post(Call{[this] { WriteState(); }});
   }
+  if (!quitting_ && !scriptRunning() && ProgramEnded()) {
+    std::fprintf(stderr, "koreal demo: the program closed its last form; it has ended\n");
+    quitting_ = true;
+  }
   if (quitting_ && !scriptRunning()) return DeliverQuit(now);
   if (scriptRunning()) {
     if (quitting_) {
@@ -690,6 +694,16 @@ void DemoSource::Finish() {
 }
 
 // --- Where things are ---------------------------------------------------------------------------
+
+// A program whose forms are all closed has ended, as it does on Windows: the form it closed
+// last was its main one. The forms are listed again only when the one seen last is gone.
+bool DemoSource::ProgramEnded() {
+  if (formSeen_ != 0 && IsWindow(formSeen_)) return false;
+  const std::vector<HWND> forms = scenario_->host().Forms();
+  if (forms.empty()) return true;
+  formSeen_ = forms.front();
+  return false;
+}
 
 HWND DemoSource::MainForm() const {
   const std::vector<HWND> forms = scenario_->host().Forms();

@@ -100,6 +100,8 @@ class DemoSource : public win16::InputSource {
   bool FrameWanted() const;
   void WaitForWindowSystem(Clock::time_point until);
 
+  // Whether the program has closed its last form.
+  bool ProgramEnded();
   HWND MainForm() const;
   win16::MousePoint PointOn(POINT screen) const;
   // The control a mouse action is written against: the one holding the mouse, or the one
@@ -135,6 +137,7 @@ class DemoSource : public win16::InputSource {
   bool uiReady_ = false;
   bool quitting_ = false;
   bool quitPosted_ = false;
+  HWND formSeen_ = 0;  // a form of the program's, seen open
   bool windowMayHaveInput_ = true;
   std::function<void()> onScriptStart_;
   std::chrono::steady_clock::time_point lastPump_{};
