@@ -12,30 +12,34 @@ namespace {
 constexpr SHORT kDefaultWidth = 100;
 constexpr SHORT kDefaultHeight = 25;
 
-void Fail(std::string* error, std::string reason) {
-  if (error != nullptr) *error = std::move(reason);
+void Fail(AddFailure* failure, std::string reason, int saved = -1, ERR error = 0) {
+  if (failure != nullptr) *failure = AddFailure{std::move(reason), saved, error};
 }
 
 // No control, and why.
-HCTL Refuse(std::string* error, std::string reason) {
-  Fail(error, std::move(reason));
+HCTL Refuse(AddFailure* failure, std::string reason) {
+  Fail(failure, std::move(reason));
   return 0;
 }
 
 struct SavedAt {
   USHORT index;
   const Value* value;
+  int position;  // in the saved properties as given
 };
 
 // Left, Top, Width and Height make the window's rectangle; every other saved property is
 // applied afterwards, in property-index order. False with a reason for a name the model lacks.
 bool SortSaved(const ModelView& model, const std::vector<SavedProperty>& saved, RECT* rect,
-               std::vector<SavedAt>* rest, std::string* error) {
+               std::vector<SavedAt>* rest, AddFailure* error) {
   SHORT x = 0, y = 0, w = kDefaultWidth, h = kDefaultHeight;
-  for (const SavedProperty& sp : saved) {
+  for (size_t at = 0; at < saved.size(); ++at) {
+    const SavedProperty& sp = saved[at];
+    const int position = static_cast<int>(at);
     const PropertyView* p = model.FindProperty(sp.name);
     if (p == nullptr) {
-      Fail(error, "the class " + model.className + " has no property " + sp.name);
+      Fail(error, "the class " + model.className + " has no property " + sp.name, position,
+           kErrNoSuchProperty);
       return false;
     }
     SHORT* edge = nullptr;
@@ -47,14 +51,14 @@ bool SortSaved(const ModelView& model, const std::vector<SavedProperty>& saved, 
                                           : nullptr;
     }
     if (edge == nullptr) {
-      rest->push_back(SavedAt{p->index, &sp.value});
+      rest->push_back(SavedAt{p->index, &sp.value, position});
       continue;
     }
     const auto* i = std::get_if<int64_t>(&sp.value);
     const auto* d = std::get_if<double>(&sp.value);
     double v = i != nullptr ? static_cast<double>(*i) : d != nullptr ? *d : -1e9;
     if (v < -32768 || v > 32767 || (edge != &x && edge != &y && v < 0)) {
-      Fail(error, "the saved " + sp.name + " is no position in pixels");
+      Fail(error, "the saved " + sp.name + " is no position in pixels", position, kErrOverflow);
       return false;
     }
     *edge = static_cast<SHORT>(v);
@@ -104,7 +108,7 @@ bool StillThere(Host::State& s, HCTL hctl) {
 
 // The initialise message, the saved properties through a program's assignment, the loaded and
 // created messages. False with a reason when a value is refused or the control went away.
-bool LoadSaved(Host::State& s, HCTL hctl, const std::vector<SavedAt>& saved, std::string* error) {
+bool LoadSaved(Host::State& s, HCTL hctl, const std::vector<SavedAt>& saved, AddFailure* error) {
   const ModelView& v = s.Find(hctl)->model->view;
   if ((v.flags & MODEL_INITMSG) != 0) {
     DeliverToControl(s, hctl, s.Find(hctl)->hwnd, VBM_INITIALIZE, 0, 0);
@@ -113,8 +117,10 @@ bool LoadSaved(Host::State& s, HCTL hctl, const std::vector<SavedAt>& saved, std
     if (!StillThere(s, hctl)) break;
     ERR err = SetProgramValue(s, hctl, sp.index, *sp.value);
     if (err != 0) {
-      Fail(error, "the saved property " + v.properties[sp.index].name + " was refused with error " +
-                      std::to_string(err));
+      Fail(error,
+           "the saved property " + v.properties[sp.index].name + " was refused with error " +
+               std::to_string(err),
+           sp.position, err);
       return false;
     }
   }
@@ -133,6 +139,14 @@ bool LoadSaved(Host::State& s, HCTL hctl, const std::vector<SavedAt>& saved, std
 
 HCTL Host::AddControl(HWND form, std::string_view className, std::string_view name,
                       const std::vector<SavedProperty>& saved, std::string* error) {
+  AddFailure failure;
+  HCTL hctl = AddControl(form, className, name, saved, &failure);
+  if (hctl == 0 && error != nullptr) *error = failure.reason;
+  return hctl;
+}
+
+HCTL Host::AddControl(HWND form, std::string_view className, std::string_view name,
+                      const std::vector<SavedProperty>& saved, AddFailure* error) {
   State& s = *state_;
   if (s.forms.count(form) == 0) return Refuse(error, "no such form");
   RegisteredModel* model = nullptr;

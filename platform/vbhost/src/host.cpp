@@ -101,6 +101,11 @@ std::vector<HCTL> Host::Controls() const {
   return all;  // handles grow with creation, so the map's order is creation order
 }
 
+std::vector<HCTL> Host::FormControls(HWND form) const {
+  auto it = state_->forms.find(form);
+  return it == state_->forms.end() ? std::vector<HCTL>() : it->second.controls;
+}
+
 void Host::OnEvent(HCTL hctl, std::string_view event, EventHandler handler) {
   Control* c = state_->Find(hctl);
   if (c == nullptr) return;

@@ -121,6 +121,12 @@ std::optional<ModelInfoView> Host::QueryModelInfo(HINSTANCE library, USHORT vers
   return view;
 }
 
+std::vector<const ModelView*> Host::Models() const {
+  std::vector<const ModelView*> views;
+  for (const auto& m : state_->models) views.push_back(&m->view);
+  return views;
+}
+
 const ModelView* Host::FindModel(std::string_view className) const {
   for (const auto& m : state_->models) {
     if (SameName(m->view.className, className)) return &m->view;

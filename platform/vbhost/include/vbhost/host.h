@@ -182,6 +182,15 @@ struct SavedProperty {
   Value value;
 };
 
+// Why Host::AddControl made no control: the reason, and for a saved property that was refused
+// (by the control, or by the host as no position or no property of the class) its position
+// among the saved properties as given and the error number; -1 and 0 for anything else.
+struct AddFailure {
+  std::string reason;
+  int saved = -1;
+  ERR error = 0;
+};
+
 // The host's colour palette, opened by the default processing of a property popup for a
 // standard colour property (BackColor, ForeColor): for which control and property index.
 struct PaletteOpening {
@@ -252,6 +261,9 @@ class VBHOST_EXT Host {
   std::optional<ModelInfoView> QueryModelInfo(HINSTANCE library, USHORT version,
                                               std::string* error = nullptr) const;
   const ModelView* FindModel(std::string_view className) const;
+  // Every model the host knows, its own (Label, CommandButton) first, then the libraries' in
+  // the order they registered: what a toolbox shows.
+  std::vector<const ModelView*> Models() const;
 
   // Forms: a top-level window with a caption and a client size in pixels.
   HWND CreateForm(std::string_view caption, SHORT width, SHORT height);
@@ -266,6 +278,8 @@ class VBHOST_EXT Host {
   // (unknown class, a name in use, a saved property refused).
   HCTL AddControl(HWND form, std::string_view className, std::string_view name,
                   const std::vector<SavedProperty>& saved = {}, std::string* error = nullptr);
+  HCTL AddControl(HWND form, std::string_view className, std::string_view name,
+                  const std::vector<SavedProperty>& saved, AddFailure* failure);
   // DestroyWindow (WM_DESTROY, WM_NCDESTROY), then the record is freed.
   void DestroyControl(HCTL hctl);
 
@@ -275,7 +289,8 @@ class VBHOST_EXT Host {
   HWND ControlHwnd(HCTL hctl) const;
   HWND ControlForm(HCTL hctl) const;
   const ModelView* ControlModel(HCTL hctl) const;
-  std::vector<HCTL> Controls() const;  // in creation order
+  std::vector<HCTL> Controls() const;               // in creation order
+  std::vector<HCTL> FormControls(HWND form) const;  // the form's, in creation order
 
   // Properties by name or index, as a program's statement: booleans read -1/0; a refused value
   // answers 380; unknown names 438. Integers and reals convert to the property's type; a
