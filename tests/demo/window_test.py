@@ -261,8 +261,58 @@ def program_ends(koreal, folder):
         server.close()
 
 
+def texts(state):
+    return {c["name"]: c["Text"] for c in state["controls"] if "Text" in c}
+
+
+def pick_locale(demo, index):
+    """Clicks the switch's entry `index` where the panels drew it last; the state once the
+    switch is done and drawn."""
+    place = demo.state()["locales"][index]
+    demo.xdotool("mousemove", "--window", demo.window, str(place["x"] + place["h"] // 2),
+                 str(place["y"] + place["h"] // 2), "click", "1")
+    return demo.until(f"the switch at {place['label']}",
+                      lambda s: s["locale"] == place["label"] and s["settled"])
+
+
+def locale_round_trip(koreal, folder):
+    """Every locale of the switch and back to the defaults, one at a time and all in a row: the
+    boxes show the texts they began with, the program's amount and the person's alike, though
+    a layout between showed them rounded (ja-JP's money has no decimals)."""
+    server = XServer()
+    demo = None
+    try:
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM)], folder)
+        state = demo.until("the form is up", lambda s: s["controls"] and s["settled"])
+        labels = [p["label"] for p in state["locales"]]
+        expect(len(labels) == 8 and labels[0].startswith("Default"),
+               "the defaults, two hand-made layouts and five from ICU", state)
+        # The person's amount in the box with the focus, beside the program's.
+        demo.xdotool("type", "--window", demo.window, "--delay", "30", "123.45")
+        began = demo.until("123.45 typed",
+                           lambda s: "123.45" in texts(s).values() and s["settled"])
+        began = texts(began)
+        for index in range(1, len(labels)):
+            pick_locale(demo, index)
+            state = pick_locale(demo, 0)
+            expect(texts(state) == began, f"back from {labels[index]}: {texts(state)}, "
+                   f"not {began}", state)
+        for index in list(range(1, len(labels))) + [0]:
+            state = pick_locale(demo, index)
+        expect(texts(state) == began, f"back from all of them: {texts(state)}, not {began}",
+               state)
+        status, _ = demo.stop()
+        demo = None
+        expect(status == 0, f"the demo ends with status 0, not {status}")
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+        server.close()
+
+
 def main():
-    return test_main([run, design_and_locale, resized, program_ends], "the demo window behaved as a person would expect")
+    return test_main([run, design_and_locale, resized, program_ends, locale_round_trip], "the demo window behaved as a person would expect")
 
 
 if __name__ == "__main__":

@@ -197,8 +197,10 @@ void ToolWindow::Run(const PickColor& a) {
 // whatever settings hold at the moment, so the amount is first taken from the text as the
 // control reads it under the old ones (its digits, its first decimal character, a minus or an
 // opening parenthesis anywhere for a negative amount), written with the new decimal character
-// and assigned as the Text, which formats it anew. An empty box is formatted afresh by
-// assigning a formatting property, MoneyFormat, to itself.
+// and assigned as the Text, which formats it anew. A box that still shows what the last switch
+// gave it is assigned the amount that switch kept, so that no switch loses the decimals a
+// layout before it showed (HeldAmounts). An empty box is formatted afresh by assigning a
+// formatting property, MoneyFormat, to itself.
 void ToolWindow::Run(const SwitchLocale& a) {
   if (a.index >= locales_.size()) return;
   vbhost::Host& host = host_;
@@ -208,6 +210,7 @@ void ToolWindow::Run(const SwitchLocale& a) {
     std::string text;
   };
   std::vector<Shown> shown;
+  std::vector<uint32_t> live;
   for (HCTL hctl : host.Controls()) {
     const vbhost::ModelView* model = host.ControlModel(hctl);
     vbhost::Value text;
@@ -216,7 +219,9 @@ void ToolWindow::Run(const SwitchLocale& a) {
       continue;
     }
     shown.push_back(Shown{hctl, NameOf(hctl), std::get<std::string>(text)});
+    live.push_back(hctl);
   }
+  held_.Keep(live);
   const char oldDecimal = DecimalCharacter();
   const std::string oldSymbol = CurrencySymbol();
   const DemoLocale& locale = locales_[a.index];
@@ -226,15 +231,23 @@ void ToolWindow::Run(const SwitchLocale& a) {
   for (const Shown& s : shown) {
     if (!IsWindow(host.ControlHwnd(s.hctl))) continue;  // gone meanwhile
     if (s.text.empty()) {
+      held_.Forget(s.hctl);
       vbhost::Value money;
       if (host.GetProperty(s.hctl, "MoneyFormat", &money) != 0) continue;
       RecordAssignment(s.name + ".MoneyFormat = " + s.name + ".MoneyFormat",
                        host.SetProperty(s.hctl, "MoneyFormat", money));
       continue;
     }
-    const std::string amount = AmountText(s.text, oldSymbol, oldDecimal, newDecimal);
+    const std::string amount = held_.AmountFor(s.hctl, s.text, oldSymbol, oldDecimal, newDecimal);
     RecordAssignment(s.name + ".Text = " + LuaQuote(amount),
                      host.SetProperty(s.hctl, "Text", vbhost::Value{amount}));
+    vbhost::Value now;
+    if (IsWindow(host.ControlHwnd(s.hctl)) && host.GetProperty(s.hctl, "Text", &now) == 0 &&
+        std::holds_alternative<std::string>(now)) {
+      held_.Showing(s.hctl, std::get<std::string>(now));
+    } else {
+      held_.Forget(s.hctl);
+    }
   }
   model_.locale = a.index;
   model_.status = "locale: " + Utf8FromCp1252(locale.label);

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "demo/held_amounts.h"
 #include "demo/locales.h"
 #include "vbhost/host.h"
 
@@ -150,6 +151,7 @@ class ToolWindow {
   std::deque<Action> pending_;
   uint64_t posts_ = 0;
   std::function<void()> done_;
+  HeldAmounts held_;  // what the locale switch gave each box
 };
 
 // A property value as a Lua literal.
