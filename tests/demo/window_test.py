@@ -311,8 +311,42 @@ def locale_round_trip(koreal, folder):
         server.close()
 
 
+def places(state):
+    return [(p["label"], p["x"], p["y"], p["w"], p["h"]) for p in state["locales"]]
+
+
+def fixed_places(koreal, folder):
+    """The lines of status (the recording, the last action's outcome) have a place of their
+    own: the locale switch's entries stay where they are when the first pick says what it did,
+    and a recorded session has them where an unrecorded one does."""
+    server = XServer()
+    demo = None
+    try:
+        for args in ([], ["--record", os.path.join(folder, "session.lua")]):
+            demo = Demo(koreal, server, ["--zoom", str(ZOOM)] + args, folder)
+            state = demo.until("the form is up", lambda s: s["controls"] and s["settled"])
+            if not args:
+                plain = places(state)
+            expect(places(state) == plain, f"with {args}: the entries where they are without",
+                   state)
+            for index in (1, 3, 0):
+                state = pick_locale(demo, index)
+                expect(state["status"] != "", "the pick says what it did", state)
+                expect(places(state) == plain,
+                       f"with {args}, after picking {index}: the entries stay", state)
+            status, _ = demo.stop()
+            demo = None
+            expect(status == 0, f"the demo ends with status 0, not {status}")
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+        server.close()
+
+
 def main():
-    return test_main([run, design_and_locale, resized, program_ends, locale_round_trip], "the demo window behaved as a person would expect")
+    return test_main([run, design_and_locale, resized, program_ends, locale_round_trip,
+                      fixed_places], "the demo window behaved as a person would expect")
 
 
 if __name__ == "__main__":

@@ -67,8 +67,14 @@ void ToolPanels::DrawHeader(const PanelStatus& status) {
   ImGui::SameLine();
   ImGui::TextDisabled("zoom %d, focus %s, beeps %d", status.zoom,
                       status.focus.empty() ? "none" : status.focus.c_str(), status.beeps);
+  // The recording and the last action's outcome in a place of their own, as tall whether or
+  // not they say anything, so that what is drawn below stays under the pointer when they come.
+  constexpr ImGuiWindowFlags kStatus =
+      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::BeginChild("status", ImVec2(0, ImGui::GetTextLineHeightWithSpacing() * 2), false, kStatus);
   if (!status.recording.empty()) ImGui::TextDisabled("Recording to %s", status.recording.c_str());
   if (!model_.status.empty()) ImGui::TextWrapped("%s", model_.status.c_str());
+  ImGui::EndChild();
   ImGui::Separator();
 }
 
