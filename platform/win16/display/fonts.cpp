@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -33,6 +34,8 @@ struct RealFont {
   // range is one copy rather than a walk over every glyph; and whether all 256 are.
   std::array<INT, 256> advances{};
   bool allMeasured = false;
+  InkReach reach;
+  bool reachKnown = false;
   ~RealFont() {
     if (face != nullptr) FT_Done_Face(face);
   }
@@ -326,6 +329,66 @@ const Glyph& GlyphOf(RealFont& font, BYTE ch) {
   Glyph& g = font.glyphs[ch];
   if (!g.ready) Render(font, ch, g);
   return g;
+}
+
+int AdvanceOf(RealFont& font, BYTE ch) {
+  Glyph& g = font.glyphs[ch];
+  if (!g.measured) {
+    g.advance = font.face != nullptr ? OutlineAdvance(font, ch) : 0;
+    g.measured = true;
+    font.advances[ch] = static_cast<INT>(g.advance);
+  }
+  return g.advance;
+}
+
+namespace {
+
+// The columns a glyph's bitmap covers, relative to the pen position: exact for a rendered
+// glyph; for one not rendered, its outline's box as Render would shape it (emboldened,
+// slanted), widened by a pixel at each side for the rounding of the box to whole pixels.
+void InkColumns(RealFont& f, BYTE ch, int* left, int* right) {
+  const Glyph& g = f.glyphs[ch];
+  if (g.ready) {
+    *left = g.left;
+    *right = g.width > 0 ? g.left + g.width : g.left;
+    return;
+  }
+  *left = 0;
+  *right = 0;
+  const FT_UInt index = FT_Get_Char_Index(f.face, UnicodeOf(ch));
+  if (FT_Load_Glyph(f.face, index, FT_LOAD_TARGET_MONO) != 0) return;
+  FT_GlyphSlot slot = f.face->glyph;
+  if (f.emboldened) FT_GlyphSlot_Embolden(slot);
+  if (f.slanted) FT_GlyphSlot_Oblique(slot);
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    *left = static_cast<int>(box.xMin >> 6) - 1;
+    *right = static_cast<int>((box.xMax + 63) >> 6) + 1;
+  } else {
+    *left = slot->bitmap_left;
+    *right = slot->bitmap_left + static_cast<int>(slot->bitmap.width);
+  }
+}
+
+}  // namespace
+
+const InkReach& InkReachOf(RealFont& font) {
+  if (font.reachKnown) return font.reach;
+  font.reachKnown = true;
+  font.reach = InkReach{};
+  if (font.face == nullptr) return font.reach;
+  for (int ch = 0; ch < 256; ++ch) {
+    const auto c = static_cast<BYTE>(ch);
+    const int advance = AdvanceOf(font, c);
+    int left = 0;
+    int right = 0;
+    InkColumns(font, c, &left, &right);
+    if (right <= left) continue;  // no ink
+    font.reach.left = std::max(font.reach.left, -left);
+    font.reach.right = std::max(font.reach.right, right - advance);
+  }
+  return font.reach;
 }
 
 }  // namespace win16

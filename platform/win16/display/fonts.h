@@ -61,6 +61,19 @@ RealFont& RealizeFont(HGDIOBJ font);
 const FontMetrics& MetricsOf(const RealFont& font);
 // The glyph of a Windows-1252 character, rendered at its first use.
 const Glyph& GlyphOf(RealFont& font, BYTE ch);
+// A character's advance, from its outline when the glyph is not rendered yet: what GlyphOf's
+// advance will be, without drawing the glyph.
+int AdvanceOf(RealFont& font, BYTE ch);
+
+// How far the ink of any of the font's 256 glyphs can reach out of its cell: at most `left`
+// pixels before the pen position and `right` pixels past the pen position plus the advance.
+// A run's glyphs beyond the clip by more than that leave no pixel in it. Worked out from the
+// outlines at the first call for the font, and kept with it.
+struct InkReach {
+  int left = 0;
+  int right = 0;
+};
+const InkReach& InkReachOf(RealFont& font);
 // The advances of the characters first to last (at most 0xFF), into out[0] on: what
 // GetCharWidth answers, in one call for the whole range.
 void AdvancesOf(RealFont& font, BYTE first, BYTE last, INT* out);

@@ -18,11 +18,13 @@ int Advance(RealFont& font, const char* text, int count) {
 }
 
 // The glyph's covered stretches, each cut to the clip and filled. A glyph whose cell lies
-// inside the clip, as a control's text mostly does, needs no cutting.
+// inside the clip, as a control's text mostly does, needs no cutting; one wholly beside it
+// draws nothing.
 void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int penX, int baseline,
                uint32_t pixel) {
   const int left = penX + g.left + t.originX;
   const int top = baseline - g.top + t.originY;
+  if (left >= clip.right || left + g.width <= clip.left) return;
   uint32_t* pixels = t.surface->pixels.data();
   const auto stride = static_cast<size_t>(t.surface->width);
   if (left >= clip.left && left + g.width <= clip.right && top >= clip.top &&
@@ -41,30 +43,74 @@ void DrawGlyph(const DrawTarget& t, const PixelRect& clip, const Glyph& g, int p
   }
 }
 
+// The client columns of the clip, between which the run's glyphs can show.
+struct ClipColumns {
+  int left;
+  int right;
+};
+
+// The run's width for what spans it (the opaque background and the lines), measured only as
+// far as it can show: the spans are cut to the clip, so with steps that only go forward the
+// width past the clip's right edge changes no pixel.
+int SpannedWidth(RealFont& font, const char* text, int count, const INT* dx, int x,
+                 const ClipColumns& columns) {
+  int width = 0;
+  for (int i = 0; i < count; ++i) {
+    if (dx == nullptr && x + width >= columns.right) break;
+    width += dx != nullptr ? dx[i] : AdvanceOf(font, static_cast<BYTE>(text[i]));
+  }
+  return width;
+}
+
+// The glyphs of the run whose ink can reach the clip's columns, drawn. Those before the clip
+// are passed over by their advances alone, unrendered; with the glyphs' own advances the walk
+// ends where no later glyph can reach back into the clip, so a long text costs what its
+// visible part does. Steps given by the caller may go back, so with them every glyph is
+// looked at. The font's reach is asked for only when a glyph falls beside the clip.
+void DrawGlyphs(const DrawTarget& t, const PixelRect& clip, RealFont& font, int x, int baseline,
+                const char* text, int count, const INT* dx, uint32_t ink) {
+  const ClipColumns columns{clip.left - t.originX, clip.right - t.originX};
+  const InkReach* reach = nullptr;
+  int penX = x;
+  for (int i = 0; i < count; ++i) {
+    const auto ch = static_cast<BYTE>(text[i]);
+    const int advance = AdvanceOf(font, ch);
+    const int step = dx != nullptr ? dx[i] : advance;
+    if (penX < columns.left || penX + advance > columns.right) {
+      if (reach == nullptr) reach = &InkReachOf(font);
+      if (penX - reach->left >= columns.right) {
+        if (dx == nullptr) return;
+        penX += step;
+        continue;
+      }
+      if (penX + advance + reach->right <= columns.left) {
+        penX += step;
+        continue;
+      }
+    }
+    DrawGlyph(t, clip, GlyphOf(font, ch), penX, baseline, ink);
+    penX += step;
+  }
+}
+
 // Draws a run of text; `clip` already holds the context's clip and any clipping rectangle.
 // Kept out of ExtTextOut, so that a fill through it, the commonest call, pays for none of it.
 [[gnu::noinline]] void DrawText(const DeviceContext& dc, const DrawTarget& t, const PixelRect& clip,
                                 int x, int y, const char* text, int count, const INT* dx) {
+  if (clip.empty()) return;
   RealFont& font = RealizeFont(dc.font);
   const FontMetrics& m = MetricsOf(font);
   const uint32_t ink = PixelOf(dc.textColor);
+  const ClipColumns columns{clip.left - t.originX, clip.right - t.originX};
   // The run's width is needed only for what spans it: the opaque background and the lines.
   const bool spanned = dc.bkMode == OPAQUE || m.underline || m.strikeOut;
-  int width = 0;
-  for (int i = 0; spanned && i < count; ++i) {
-    width += dx != nullptr ? dx[i] : GlyphOf(font, static_cast<BYTE>(text[i])).advance;
-  }
+  const int width = spanned ? SpannedWidth(font, text, count, dx, x, columns) : 0;
   if (dc.bkMode == OPAQUE) {
     FillPixels(*t.surface, Intersect(clip, ClientToSurface(t, x, y, x + width, y + m.height())),
                PixelOf(dc.bkColor));
   }
   const int baseline = y + m.ascent;
-  int penX = x;
-  for (int i = 0; i < count; ++i) {
-    const Glyph& g = GlyphOf(font, static_cast<BYTE>(text[i]));
-    DrawGlyph(t, clip, g, penX, baseline, ink);
-    penX += dx != nullptr ? dx[i] : g.advance;
-  }
+  DrawGlyphs(t, clip, font, x, baseline, text, count, dx, ink);
   const int stroke = m.height() / 16 + 1;
   if (m.underline) {
     const int uy = baseline + (m.descent > 1 ? 1 : 0);
