@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "allocation_hook.h"
 #include "keystroke_host.h"
@@ -145,22 +147,55 @@ int main(int argc, char** argv) {
   std::vector<bench::Bound> bounds = {
       {"typed digit, strict mode off", "BM_TypedDigit/strict:0", 5000.0},
   };
+  const std::vector<std::string> floor = {"BM_PhysicalFloor"};
+  std::vector<bench::Within> withins = {
+      {"typed digit (off) vs the physical floor", {"BM_TypedDigit/strict:0"}, floor, 3.0},
+      {"Backspace (off) vs the physical floor", {"BM_Backspace/strict:0"}, floor, 4.0},
+      {"paste (off) vs the physical floor", {"BM_Paste/strict:0"}, floor, 4.0},
+      {"spin step (off) vs the physical floor", {"BM_SpinStep/strict:0"}, floor, 5.0},
+      {"full paint (off) vs the blit of its pixels",
+       {"BM_FullPaint/strict:0"},
+       {"BM_Blit/scale:0"},
+       1.5},
+      {"paint, 100 characters vs 10", {"BM_PaintText/length:100"}, {"BM_PaintText/length:10"}, 1.3},
+      {"paint, 400 characters vs 10", {"BM_PaintText/length:400"}, {"BM_PaintText/length:10"}, 1.3},
+      {"caret step, 100 characters vs 10",
+       {"BM_CaretStep/length:100"},
+       {"BM_CaretStep/length:10"},
+       3.0},
+      {"caret step, 400 characters vs 10",
+       {"BM_CaretStep/length:400"},
+       {"BM_CaretStep/length:10"},
+       3.0},
+  };
+  for (int k = 1; k <= 3; ++k) {
+    const std::string scale = "/scale:" + std::to_string(k);
+    withins.push_back({"full paint at " + std::to_string(k) + "x vs the blit of its pixels",
+                       {"BM_PaintAtSize" + scale},
+                       {"BM_Blit" + scale},
+                       1.5});
+    withins.push_back({"typed digit at " + std::to_string(k) + "x vs the physical floor",
+                       {"BM_TypedDigitAtSize" + scale},
+                       floor,
+                       3.0});
+  }
 #ifdef KEYSTROKE_BENCH_QT
   bench::InitQtPeer(argc, argv);
   ratios = {
       {"typed digit (off) vs QDoubleSpinBox key with repaint",
        {"BM_TypedDigit/strict:0"},
-       {"BM_QDoubleSpinBoxKey/repaint:1"},
+       {"BM_QDoubleSpinBoxKey/repaint:1/manual_time"},
        8.0},
       {"typed digit (strict) vs QDoubleSpinBox key with repaint",
        {"BM_TypedDigit/strict:1"},
-       {"BM_QDoubleSpinBoxKey/repaint:1"},
+       {"BM_QDoubleSpinBoxKey/repaint:1/manual_time"},
        8.0},
       {"typed digit (off) vs QDoubleSpinBox key without repaint",
        {"BM_TypedDigit/strict:0"},
-       {"BM_QDoubleSpinBoxKey/repaint:0"},
+       {"BM_QDoubleSpinBoxKey/repaint:0/manual_time"},
        1.0},
   };
 #endif
-  return bench::RunWithSummary(argc, argv, std::move(ratios), std::move(bounds));
+  return bench::RunWithSummary(argc, argv, std::move(ratios), std::move(bounds),
+                               std::move(withins));
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/realinputdata.h"
 #include "vbhost/host.h"
@@ -53,7 +54,10 @@ class ClickSource : public win16::InputSource {
 
 class KeystrokeHost {
  public:
-  explicit KeystrokeHost(bool strict) {
+  // With `scale` 0 the control has the default look, the system font; with 1, 2 or 3 it is
+  // that many times 120 x 24 pixels with a 9-point DejaVu Sans as many times as large, on a
+  // form wide enough for the largest.
+  explicit KeystrokeHost(bool strict, int scale = 0) {
     char name[] = "/tmp/keystroke_bench_XXXXXX";
     const int fd = mkstemp(name);
     if (fd < 0) return;
@@ -70,16 +74,17 @@ class KeystrokeHost {
     host_ = std::make_unique<vbhost::Host>();
     host_->SetStrict(strict);
     if (host_->LoadControlLibrary(KOINREL_PATH) == 0) return;
-    const HWND form = host_->CreateForm("Form", 320, 200);
-    hctl_ = host_->AddControl(form, "KoRealInput", "Amount",
-                              {{"Left", int64_t{8}},
-                               {"Top", int64_t{8}},
-                               {"Width", int64_t{120}},
-                               {"Height", int64_t{24}},
-                               {"MoneyFormat", int64_t{-1}},
-                               {"Separator", int64_t{-1}},
-                               {"Spin", int64_t{2}},
-                               {"SpinChangeReal", 1.0}});
+    const int k = scale > 0 ? scale : 1;
+    const HWND form = host_->CreateForm("Form", scale > 0 ? 400 : 320, 200);
+    std::vector<vbhost::SavedProperty> properties = {
+        {"Left", int64_t{8}},        {"Top", int64_t{8}},          {"Width", int64_t{120 * k}},
+        {"Height", int64_t{24 * k}}, {"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{-1}},
+        {"Spin", int64_t{2}},        {"SpinChangeReal", 1.0}};
+    if (scale > 0) {
+      properties.push_back({"FontName", std::string("DejaVu Sans")});
+      properties.push_back({"FontSize", 9.0 * k});
+    }
+    hctl_ = host_->AddControl(form, "KoRealInput", "Amount", properties);
     if (hctl_ == 0) return;
     hwnd_ = host_->ControlHwnd(hctl_);
     SetFocus(hwnd_);

@@ -27,6 +27,7 @@
 #include "numtext/parse_display_text.h"
 #include "vbhost/host.h"
 #include "win16/kernel.h"
+#include "win16/user.h"
 #endif
 
 #ifdef NUMTEXT_BENCH_ICU
@@ -186,6 +187,81 @@ void BM_ParseDisplayText(benchmark::State& state) {
 BENCHMARK(BM_ParseDisplayText)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {0, 1}})
     ->ArgNames({"text", "strict"});
+
+// A message posted and retrieved, as a keystroke's loop retrieves one before the control
+// formats: the freshness of the WIN.INI copy is owed afresh after each retrieved message, so the
+// first formatting pass after it pays for the check. This benchmark is the retrieval (and the
+// text's copy) alone, which the pass's figure below has taken away.
+void RetrieveMessage() {
+  MSG m;
+  PostMessage(0, WM_NULL, 0, 0);
+  PeekMessage(&m, 0, 0, 0, PM_REMOVE);
+}
+
+void BM_RetrieveMessage(benchmark::State& state) {
+  WinIni ini;
+  BenchControl control(false);
+  if (!control.ok()) return state.SkipWithError("the control module did not load");
+  char* const buffer = control.Text();
+  const char* text = kTypicalTexts[state.range(0)];
+  for (auto _ : state) {
+    RetrieveMessage();
+    std::strcpy(buffer, text);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RetrieveMessage)->ArgName("text")->DenseRange(1, 6);
+
+// The first formatting pass after a retrieved message, with the freshness check it owes.
+void BM_FormatAfterMessage(benchmark::State& state) {
+  WinIni ini;
+  BenchControl control(state.range(1) != 0);
+  if (!control.ok()) return state.SkipWithError("the control module did not load");
+  const char* text = kTypicalTexts[state.range(0)];
+  char* const buffer = control.Text();
+  const HWND hwnd = control.hwnd();
+  for (auto _ : state) {
+    RetrieveMessage();
+    std::strcpy(buffer, text);
+    FormatDisplayText(control.hctl(), hwnd, 0);
+  }
+  state.SetLabel(text);
+}
+BENCHMARK(BM_FormatAfterMessage)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {0, 1}})
+    ->ArgNames({"text", "strict"});
+
+// The retrieval alone, for the parse.
+void BM_RetrieveMessageOnly(benchmark::State& state) {
+  WinIni ini;
+  BenchControl control(false);
+  if (!control.ok()) return state.SkipWithError("the control module did not load");
+  for (auto _ : state) {
+    RetrieveMessage();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RetrieveMessageOnly);
+
+// The first parse after a retrieved message, with the freshness check it owes.
+void BM_ParseAfterMessage(benchmark::State& state) {
+  WinIni ini;
+  BenchControl control(state.range(1) != 0);
+  if (!control.ok()) return state.SkipWithError("the control module did not load");
+  char work[kTextBufferSize];
+  char shown[kTextBufferSize];
+  FormatNumberText(kTypicalTexts[state.range(0)], TypicalMoney(), work, shown);
+  control.Rec().MaxReal = 3.3e38f;
+  control.Rec().MinReal = -1.1e38f;
+  for (auto _ : state) {
+    RetrieveMessage();
+    benchmark::DoNotOptimize(ParseDisplayText(control.hctl(), shown));
+  }
+  state.SetLabel(shown);
+}
+BENCHMARK(BM_ParseAfterMessage)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {0, 1}})
+    ->ArgNames({"text", "strict"});
 #endif
 
 #ifdef NUMTEXT_BENCH_ICU
@@ -246,6 +322,16 @@ std::vector<std::string> OverValues(const std::string& stem, const std::string& 
   return names;
 }
 
+// The benchmarks of each pass after a retrieved message, less the retrieval's own.
+std::vector<std::string> AfterMessage(const std::string& pass, const std::string& retrieval,
+                                      const std::string& strict) {
+  std::vector<std::string> names = OverValues(pass, strict);
+  for (int i = kFirstValue; i <= kLastValue; ++i) {
+    names.push_back("-" + retrieval + (retrieval.back() == ':' ? std::to_string(i) : ""));
+  }
+  return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,5 +350,17 @@ int main(int argc, char** argv) {
            OverValues("BM_ParseDisplayText/text:", "/strict:0"), icuParse, 5.0},
           {"ParseDisplayText (strict) vs ICU parse",
            OverValues("BM_ParseDisplayText/text:", "/strict:1"), icuParse, 5.0},
+          {"first FormatDisplayText after a message (off) vs ICU",
+           AfterMessage("BM_FormatAfterMessage/text:", "BM_RetrieveMessage/text:", "/strict:0"),
+           icuFormat, 3.0},
+          {"first FormatDisplayText after a message (strict) vs ICU",
+           AfterMessage("BM_FormatAfterMessage/text:", "BM_RetrieveMessage/text:", "/strict:1"),
+           icuFormat, 3.0},
+          {"first ParseDisplayText after a message (off) vs ICU parse",
+           AfterMessage("BM_ParseAfterMessage/text:", "BM_RetrieveMessageOnly", "/strict:0"),
+           icuParse, 5.0},
+          {"first ParseDisplayText after a message (strict) vs ICU parse",
+           AfterMessage("BM_ParseAfterMessage/text:", "BM_RetrieveMessageOnly", "/strict:1"),
+           icuParse, 5.0},
       });
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QtTest/QTest>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,7 +26,10 @@ void ShowAmount(QDoubleSpinBox& box, QLineEdit& edit) {
 
 // A digit typed before the decimal point, "$1,234.56" to 12,347.56: the key press and
 // release through QTest, and with repaint:1 the paint that the change asked for as well. The
-// amount is put back with the clock stopped, since doing so is a formatting pass of its own.
+// amount is put back between keys, since doing so is a formatting pass of its own; rather than
+// stop the benchmark's clock for it (each stop and start reads the thread's processor time, a
+// system call, about a microsecond), each key is timed on the steady clock, whose reads cost a
+// few tens of nanoseconds, and reported as the iteration's time.
 void BM_QDoubleSpinBoxKey(benchmark::State& state) {
   if (application == nullptr) return state.SkipWithError("no application object");
   const bool repaint = state.range(0) != 0;
@@ -48,14 +52,15 @@ void BM_QDoubleSpinBoxKey(benchmark::State& state) {
   }
   uint64_t allocations = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     ShowAmount(box, *edit);
     QApplication::processEvents();
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     const uint64_t before = AllocationCount();
     QTest::keyClick(&box, Qt::Key_7);
     if (repaint) QApplication::processEvents();
     allocations += AllocationCount() - before;
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
   state.counters["allocs/iter"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -65,7 +70,7 @@ void BM_QDoubleSpinBoxKey(benchmark::State& state) {
     state.SkipWithError(box.text().toStdString().c_str());
   }
 }
-BENCHMARK(BM_QDoubleSpinBoxKey)->ArgName("repaint")->Arg(0)->Arg(1);
+BENCHMARK(BM_QDoubleSpinBoxKey)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime();
 
 }  // namespace
 

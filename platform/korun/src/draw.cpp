@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "paint_tools.h"
 #include "record.h"
+#include "visible_run.h"
 #include "win16/display.h"
 #include "win16/paint.h"
 #include "win16/user.h"
@@ -133,37 +134,49 @@ void DrawSpinButtons(Painter& painter, const RealInputData& data, const Layout& 
   DrawSpinButton(painter, l.spinDown, false, data.SpinState == 3);
 }
 
+// The part of the text that can show, drawn with boundary 0 at (x, y) and clipped to the text
+// area.
+void DrawTextAt(HDC hdc, const TextBlock& block, const Layout& l, size_t length,
+                const win16::TextInkReach& reach, int x, int y) {
+  const TextRun run = VisibleRun(block, length, x, l.textArea, reach);
+  if (run.count == 0) return;
+  ExtTextOut(hdc, static_cast<INT>(run.x), static_cast<INT>(y), ETO_CLIPPED, &l.textArea,
+             block.Text + run.first, static_cast<UINT>(run.count), nullptr);
+}
+
 // The relief: copies in the light and shadow colours behind the text, offset by one pixel,
 // or two for the styles with more shading.
 void DrawRelief(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l,
-                size_t length) {
+                size_t length, const win16::TextInkReach& reach) {
   if (data.FontStyle < 1 || data.FontStyle > 4) return;
   const bool raised = data.FontStyle <= 2;
   const bool more = data.FontStyle == 2 || data.FontStyle == 4;
   const COLORREF upperLeft = ResolveColor(raised ? data.LightColor : data.ShadowColor);
   const COLORREF lowerRight = ResolveColor(raised ? data.ShadowColor : data.LightColor);
-  const auto count = static_cast<UINT>(length);
   const int far = more ? 2 : 1;
   SetTextColor(hdc, raised ? lowerRight : upperLeft);
   for (int d = far; d >= 1; --d) {
     const int dx = raised ? d : -d;
-    ExtTextOut(hdc, l.textX + dx, l.textY + dx, ETO_CLIPPED, &l.textArea, block.Text, count,
-               nullptr);
+    DrawTextAt(hdc, block, l, length, reach, l.textX + dx, l.textY + dx);
   }
   SetTextColor(hdc, raised ? upperLeft : lowerRight);
   const int back = raised ? -1 : 1;
-  ExtTextOut(hdc, l.textX + back, l.textY + back, ETO_CLIPPED, &l.textArea, block.Text, count,
-             nullptr);
+  DrawTextAt(hdc, block, l, length, reach, l.textX + back, l.textY + back);
 }
 
+// The text, of which only the part in the text area is handed to the GDI: a text wider than
+// the area costs what shows of it. A text that fits whole needs no look at the font's reach.
 void DrawText(HDC hdc, const RealInputData& data, const TextBlock& block, const Layout& l) {
   const size_t length = TextLength(block);
   if (length == 0) return;
   const INT oldMode = SetBkMode(hdc, TRANSPARENT);
-  DrawRelief(hdc, data, block, l, length);
+  const bool fits =
+      l.textX >= l.textArea.left && l.textX + block.CharPositions[length] <= l.textArea.right;
+  const win16::TextInkReach reach =
+      fits ? win16::TextInkReach{0x4000, 0x4000} : win16::InkReachOfText(hdc);
+  DrawRelief(hdc, data, block, l, length, reach);
   SetTextColor(hdc, ResolveColor(data.TextColor));
-  ExtTextOut(hdc, l.textX, l.textY, ETO_CLIPPED, &l.textArea, block.Text, static_cast<UINT>(length),
-             nullptr);
+  DrawTextAt(hdc, block, l, length, reach, l.textX, l.textY);
   SetBkMode(hdc, oldMode);
 }
 

@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "record.h"
@@ -92,20 +93,28 @@ RECT InsetRect(const RECT& r, int by) {
   return out;
 }
 
-void MeasureText(HDC hdc, TextBlock& block) {
-  INT widths[256];
-  if (!GetCharWidth(hdc, 0, 255, widths)) std::fill(widths, widths + 256, INT{0});
-  const size_t length = TextLength(block);
-  int x = 0;
-  block.CharPositions[0] = 0;
-  for (size_t i = 0; i < length; ++i) {
-    x += widths[static_cast<BYTE>(block.Text[i])];
-    block.CharPositions[i + 1] = static_cast<SHORT>(std::min(x, 0x7FFF));
+namespace {
+
+// The count of leading bytes that two texts share, the first `limit` compared at most, eight at
+// a time where they can be.
+size_t SharedBytes(const char* a, const char* b, size_t limit) {
+  size_t i = 0;
+  for (; i + 8 <= limit; i += 8) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) break;
   }
-  // Every boundary past the end lies at the text's end: the positions after it are stored
-  // eight at a time, the last eight overlapping what is stored already.
-  SHORT* rest = block.CharPositions + length;
-  const size_t count = kTextBufferSize - length;
+  while (i < limit && a[i] == b[i]) ++i;
+  return i;
+}
+
+// Every boundary from `from` on lies at the text's end: stored eight at a time, the last eight
+// overlapping what is stored already.
+void FillPositionsAfter(SHORT* positions, size_t from) {
+  SHORT* rest = positions + from;
+  const size_t count = kTextBufferSize - from;
   const SHORT end = rest[0];
   if (count < 8) {
     for (size_t i = 1; i < count; ++i) rest[i] = end;
@@ -116,6 +125,37 @@ void MeasureText(HDC hdc, TextBlock& block) {
   size_t i = 0;
   for (; i + 8 <= count; i += 8) std::memcpy(rest + i, &eight, sizeof eight);
   if (i < count) std::memcpy(rest + count - 8, &eight, sizeof eight);
+}
+
+}  // namespace
+
+void MeasureText(HDC hdc, TextBlock& block) {
+  INT widths[256];
+  if (!GetCharWidth(hdc, 0, 255, widths)) std::fill(widths, widths + 256, INT{0});
+  const size_t length = TextLength(block);
+  BYTE* kept = block.reserved;
+  char* keptText = reinterpret_cast<char*>(kept + MeasuredFrom::kText);
+  // The boundaries up to `from` hold already when the widths are the ones they were measured
+  // with and the characters before `from` are the same.
+  size_t from = 0;
+  const bool sameWidths = kept[MeasuredFrom::kKept] == 1 &&
+                          std::memcmp(kept + MeasuredFrom::kWidths, widths, sizeof widths) == 0;
+  if (sameWidths) {
+    from = SharedBytes(block.Text, keptText, length + 1);
+    // The same text, its NUL too: every boundary stands as it was measured.
+    if (from == length + 1) return;
+  } else {
+    std::memcpy(kept + MeasuredFrom::kWidths, widths, sizeof widths);
+    kept[MeasuredFrom::kKept] = 1;
+  }
+  int x = from == 0 ? 0 : block.CharPositions[from];
+  if (from == 0) block.CharPositions[0] = 0;
+  for (size_t i = from; i < length; ++i) {
+    x += widths[static_cast<BYTE>(block.Text[i])];
+    block.CharPositions[i + 1] = static_cast<SHORT>(std::min(x, 0x7FFF));
+  }
+  FillPositionsAfter(block.CharPositions, length);
+  std::memcpy(keptText + from, block.Text + from, length + 1 - from);
 }
 
 Layout LayOut(RealInputData& data, const TextBlock& block, const RECT& client, SHORT lineHeight) {

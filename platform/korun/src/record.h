@@ -44,4 +44,16 @@ inline void StorePlacement(RealInputData& data, const TextPlacement& p) {
   std::memcpy(data.reserved30, &p, sizeof p);
 }
 
+// What CharPositions were last measured from, kept in the text block's reserved bytes: the
+// character widths and the text, the first byte saying whether they are there (the block is
+// zero-filled when it is made). A text measured again with the same widths keeps the
+// positions of the characters before its first change.
+struct MeasuredFrom {
+  static constexpr size_t kKept = 0;                       // 1 once the rest is kept
+  static constexpr size_t kWidths = 2;                     // 256 widths of 16 bits
+  static constexpr size_t kText = kWidths + 256 * 2;       // the text and its NUL
+  static constexpr size_t kEnd = kText + kTextBufferSize;  // the bytes it takes
+};
+static_assert(MeasuredFrom::kEnd <= sizeof(TextBlock::reserved));
+
 }  // namespace korun

@@ -158,6 +158,17 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, INT count) {
   return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(MetricsOf(font).height()));
 }
 
+namespace win16 {
+
+TextInkReach InkReachOfText(HDC hdc) {
+  const DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return {};
+  const InkReach& reach = InkReachOf(RealizeFont(dc->font));
+  return TextInkReach{reach.left, reach.right};
+}
+
+}  // namespace win16
+
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
   using namespace win16;
   const DeviceContext* dc = FindDc(hdc);

@@ -124,6 +124,59 @@ TEST_F(KorunLayout, EveryBoundaryPastTheTextLiesAtItsEnd) {
   host_->DestroyControl(hctl);
 }
 
+// The boundaries are measured again only from a text's first change: after every kind of edit,
+// at its start, middle and end, to the same text, and with another font, each boundary is the
+// sum of the widths of the characters before it in the font the control has now.
+TEST_F(KorunLayout, EveryBoundaryIsTheWidthOfTheCharactersBeforeItAfterAnyEdit) {
+  const HCTL hctl = Add("Edits", 90, 24);
+  const HWND hwnd = Hwnd(hctl);
+  HFONT large = CreateFont(-19, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  const struct {
+    const char* what;
+    const char* text;
+    bool largeFont;
+  } kSteps[] = {
+      {"a first text", "$1,234.56", false},
+      {"the same text again", "$1,234.56", false},
+      {"a digit typed in the middle", "$12,347.56", false},
+      {"a character typed at the end", "$12,347.567", false},
+      {"the first character changed", "-12,347.567", false},
+      {"shortened at the end", "-12,3", false},
+      {"grown back to what it was", "-12,347.567", false},
+      {"shortened again", "-12,3", false},
+      {"emptied", "", false},
+      {"a wide text", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},
+      {"one character changed far inside", "WWWWWWWWWWWWWWWWWWWWWWWWWWiWWWWWWWWW", false},
+      {"the same text in another font", "WWWWWWWWWWWWWWWWWWWWWWWWWWiWWWWWWWWW", true},
+      {"an edit in the other font", "W.WWWWWWWWWWWWWWWWWWWWWWWWiWWWWWWWWW", true},
+      {"back to the system font", "W.WWWWWWWWWWWWWWWWWWWWWWWWiWWWWWWWWW", false},
+      {"a text that differs past a shared first word", "WWWWWWWWjWWW", false},
+  };
+  for (const auto& step : kSteps) {
+    Rec(hctl)->hFont = step.largeFont ? large : 0;
+    SetText(hctl, step.text);
+    TXTUPDATETEXTPOSITION(hwnd, hctl);
+    HDC dc = GetDC(hwnd);
+    SelectObject(dc, step.largeFont ? large : GetStockObject(SYSTEM_FONT));
+    INT widths[256] = {};
+    ASSERT_TRUE(GetCharWidth(dc, 0, 255, widths));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    ReleaseDC(hwnd, dc);
+    const TextBlock* block = Block(hctl);
+    const std::string text = step.text;
+    int x = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      ASSERT_EQ(block->CharPositions[i], x) << step.what << ", boundary " << i;
+      if (i < text.size()) x += widths[static_cast<unsigned char>(text[i])];
+    }
+    for (size_t i = text.size(); i < kTextBufferSize; ++i) {
+      ASSERT_EQ(block->CharPositions[i], x) << step.what << ", entry " << i;
+    }
+  }
+  host_->DestroyControl(hctl);
+  DeleteObject(large);
+}
+
 TEST_F(KorunLayout, APointBetweenTwoBoundariesFindsTheNearer) {
   const HCTL hctl = Add("Near", 120, 24);
   SetText(hctl, "00");

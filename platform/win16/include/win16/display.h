@@ -38,6 +38,17 @@ struct CaretState {
 };
 WIN16_EXT CaretState GetCaretState();
 
+// How far the ink of any character of the font selected into a context can reach out of the
+// character's cell, in pixels: before the pen position and past the pen position plus the
+// advance. A caller that knows where each character of a run lands can leave out the ones
+// farther than that from the clip, which draw nothing there. {0, 0} for a context that does
+// not exist.
+struct TextInkReach {
+  int left = 0;
+  int right = 0;
+};
+WIN16_EXT TextInkReach InkReachOfText(HDC hdc);
+
 // Frees whatever the clipboard holds and closes it: the fresh start of a test or a program.
 WIN16_EXT void ClearClipboard();
 
