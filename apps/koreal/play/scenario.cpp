@@ -139,8 +139,10 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
   RegisterLink(L_);
   RegisterDesign(L_);
   RegisterEnd(L_);
+  RegisterProcesses(L_);
   BindHost();
   EndOnFaults();
+  EndOnSignals();
 }
 
 Scenario::~Scenario() {
@@ -155,6 +157,7 @@ Scenario::~Scenario() {
   host_.reset();
   win16::SetFaultHandler(nullptr);
   RemoveScratch();
+  StopEndingOnSignals();
 }
 
 void Scenario::RemoveScratch() {
@@ -168,10 +171,10 @@ lua_State* Scenario::Running() const {
   return source_.running() ? co_ : L_;
 }
 
-std::string Scenario::ScriptPosition() const {
+std::string Scenario::ScriptPosition(lua_State* innermost) const {
   lua_Debug ar;
   // The script waits in its coroutine while a message loop outside it runs.
-  for (lua_State* T : {Running(), co_}) {
+  for (lua_State* T : {innermost, Running(), co_}) {
     if (T != nullptr && ScriptFrame(T, 0, &ar)) {
       return std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ": ";
     }

@@ -4,6 +4,9 @@
 
 #include <lua.hpp>
 
+#include <sys/types.h>
+
+#include <array>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -13,6 +16,8 @@
 #include "vbhost/host.h"
 
 namespace koreal {
+
+class SignalText;
 
 // How long a run may take, in seconds of real time, unless --timeout says otherwise: far more
 // than any scenario needs, far less than a CI job may take.
@@ -65,9 +70,20 @@ class Scenario {
   // failed check or a script error; a general protection fault; the time limit.
   [[noreturn]] void Exit(int code);
   [[noreturn]] void EndNow(int status);
+  // The ends that come from outside the script (scenario_signals.cpp): a signal, which ends
+  // the process as that signal does, and memory that ran out. Each ends the process groups of
+  // os.execute's commands and removes the scratch folder, with what a signal handler may do.
+  void EndBySignal(int signal);
+  [[noreturn]] void EndOutOfMemory();
+  void EndChildren() const;
+  void RemoveScratchNow() const;
+  // os.execute ran its command in a process group of its own: ended with the run if the run
+  // ends before the script does.
+  void NoteChildGroup(pid_t group);
   // "file.lua:12: " for the script line that runs now, or that the script waits at; "" when
   // no script code has run.
-  std::string ScriptPosition() const;
+  // `innermost`, when given, is the thread to look in first: one of the script's own coroutines.
+  std::string ScriptPosition(lua_State* innermost = nullptr) const;
 
   // Runs message loops for the script: yields when the script's coroutine called, otherwise
   // (an event procedure) runs a nested loop until the wish is met.
@@ -110,6 +126,11 @@ class Scenario {
   // otherwise the main thread (event procedures fired from the main loop).
   lua_State* Running() const;
 
+  // scenario_signals.cpp: the signals, the new handler, exit().
+  void EndOnSignals();
+  void StopEndingOnSignals();
+  void AddScriptPosition(SignalText* report) const;
+
   // scenario_end.cpp: the fault handler and the time limit.
   void EndOnFaults();
   void StartTimeLimit();
@@ -134,8 +155,13 @@ class Scenario {
   int failedChecks_ = 0;
   bool scriptFailed_ = false;
   LPARAM pumpMarker_ = 0;
-  int dispatching_ = 0;  // messages being handled by the run's loops, nested ones included
-  bool ended_ = false;   // the run is over and its Lua state is being closed
+  int dispatching_ = 0;           // messages being handled by the run's loops, nested ones included
+  bool ended_ = false;            // the run is over and its Lua state is being closed
+  struct sigaction alarmWas_ {};  // SIGALRM's action before the time limit took it
+  std::array<int, 16> handledSignals_{};
+  size_t handledCount_ = 0;
+  std::array<pid_t, 32> childGroups_{};  // the last process groups of os.execute, 0 for none
+  size_t nextChildGroup_ = 0;
 };
 
 // The groups of scripting names.
@@ -148,6 +174,7 @@ void RegisterDisplay(lua_State* L);
 void RegisterLink(lua_State* L);
 void RegisterDesign(lua_State* L);
 void RegisterEnd(lua_State* L);
+void RegisterProcesses(lua_State* L);
 
 // An argument's range, named as its error message names it: "a coordinate from -32768 to 32767".
 struct IntegerRange {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "play/scenario.h"
+#include "play/signal_text.h"
 #include "win16/platform.h"
 
 namespace koreal {
@@ -24,6 +25,9 @@ Scenario* gTimed = nullptr;
 // How long a loop outside the script's own code may go on after the time limit before it is
 // ended from the alarm itself: script code that runs meanwhile ends the run at its own line.
 constexpr double kGraceSeconds = 1.0;
+// How often script code looks whether the time limit has passed, in Lua instructions: often
+// enough to end at once, seldom enough to cost nothing.
+constexpr int kInstructionsBetweenLooks = 1000;
 
 void SetAlarm(double seconds) {
   itimerval t{};
@@ -44,32 +48,6 @@ std::string SecondsText(double seconds) {
   out << seconds << " s";
   return out.str();
 }
-
-// Text for the alarm's own report, put together without allocating.
-class SignalText {
- public:
-  void Add(const char* text) {
-    while (*text != '\0' && used_ + 1 < sizeof text_) text_[used_++] = *text++;
-  }
-  void Add(int n) {
-    char digits[12];
-    int count = 0;
-    unsigned v = n < 0 ? 0u : static_cast<unsigned>(n);
-    do {
-      digits[count++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0 && count < 11);
-    while (count > 0 && used_ + 1 < sizeof text_) text_[used_++] = digits[--count];
-  }
-  void Write() const {
-    ssize_t ignored = write(STDERR_FILENO, text_, used_);
-    (void)ignored;
-  }
-
- private:
-  char text_[512];
-  size_t used_ = 0;
-};
 
 // os.exit([code]): true or none is 0, false is 1, a number is itself.
 int OsExit(lua_State* L) {
@@ -101,6 +79,7 @@ void Scenario::Exit(int code) {
 
 void Scenario::EndNow(int status) {
   CancelAlarm();
+  EndChildren();
   RemoveScratch();
   std::fflush(stdout);
   std::fflush(stderr);
@@ -118,16 +97,21 @@ void Scenario::StartTimeLimit() {
   limitText_ = SecondsText(options_.timeLimit);
   pastTimeLimit_ = 0;
   gTimed = this;
+  // Every thread of the script looks at the limit now and then: the coroutines the script makes
+  // take the hook of the thread that makes them, so that a loop in one of them ends at its own
+  // line too.
+  lua_sethook(L_, OnTimeHook, LUA_MASKCOUNT, kInstructionsBetweenLooks);
+  if (co_ != nullptr) lua_sethook(co_, OnTimeHook, LUA_MASKCOUNT, kInstructionsBetweenLooks);
   struct sigaction action {};
   action.sa_handler = OnAlarm;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGALRM, &action, nullptr);
+  sigaction(SIGALRM, &action, &alarmWas_);
   SetAlarm(options_.timeLimit);
 }
 
 void Scenario::StopTimeLimit() {
   CancelAlarm();
-  signal(SIGALRM, SIG_DFL);
+  sigaction(SIGALRM, &alarmWas_, nullptr);
   gTimed = nullptr;
 }
 
@@ -145,7 +129,8 @@ void Scenario::OnAlarm(int /*signal*/) {
 
 void Scenario::OnTimeHook(lua_State* L, lua_Debug* /*ar*/) {
   Scenario& s = Of(L);
-  s.ReportError("koreal play: " + s.ScriptPosition() + "the scenario ran past its time limit of " +
+  if (s.pastTimeLimit_ == 0) return;
+  s.ReportError("koreal play: " + s.ScriptPosition(L) + "the scenario ran past its time limit of " +
                 s.limitText_);
   s.EndNow(kScriptFailed);
 }
@@ -155,28 +140,30 @@ void Scenario::OnTimeHook(lua_State* L, lua_Debug* /*ar*/) {
 void Scenario::EndOutsideTheScript() {
   SignalText report;
   report.Add("koreal play: ");
-  lua_Debug ar;
-  for (lua_State* T : {Running(), co_}) {
-    bool found = false;
-    for (int level = 0; T != nullptr && lua_getstack(T, level, &ar) != 0; ++level) {
-      if (lua_getinfo(T, "Sl", &ar) != 0 && ar.currentline > 0) {
-        report.Add(ar.short_src);
-        report.Add(":");
-        report.Add(ar.currentline);
-        report.Add(": ");
-        found = true;
-        break;
-      }
-    }
-    if (found) break;
-  }
+  AddScriptPosition(&report);
   report.Add("the scenario ran past its time limit of ");
   report.Add(limitText_.c_str());
   report.Add(", in a loop outside the script\n");
   report.Write();
-  unlink(winIni_.c_str());
-  rmdir(scratchDir_.c_str());
+  EndChildren();
+  RemoveScratchNow();
   _exit(kScriptFailed);
+}
+
+// ScriptPosition without allocating: the Lua stack stands still meanwhile.
+void Scenario::AddScriptPosition(SignalText* report) const {
+  lua_Debug ar;
+  for (lua_State* T : {Running(), co_}) {
+    for (int level = 0; T != nullptr && lua_getstack(T, level, &ar) != 0; ++level) {
+      if (lua_getinfo(T, "Sl", &ar) != 0 && ar.currentline > 0) {
+        report->Add(ar.short_src);
+        report->Add(":");
+        report->Add(ar.currentline);
+        report->Add(": ");
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace koreal

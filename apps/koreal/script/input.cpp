@@ -2,8 +2,11 @@
 // pixels, and the passing of time: wait(ms), pump(), and set_now(ms), which sets the virtual
 // clock for a story that starts at a time of the script's choosing. Input is queued at the
 // present time and the script waits until it has been handled.
-#include "win16/input.h"
+#include <string>
+#include <string_view>
+
 #include "play/scenario.h"
+#include "win16/input.h"
 
 namespace koreal {
 namespace {
@@ -22,11 +25,30 @@ int Focus(lua_State* L) {
   return Scenario::Of(L).AfterInput(L);
 }
 
-// Queues the strokes of a SendKeys text; on a malformed one leaves the error message, with
-// the script's position, on the stack. Its C++ objects are gone before the caller raises or
-// yields, which skip destructors.
-bool QueueKeys(lua_State* L, const char* text) {
+// The most that one keys() may type: a text of at most this many characters, making at most
+// this many key strokes (a {NAME n} repeats its key up to 1000 times). Far more than a person
+// types at once; a larger text is a script's mistake, refused before it is queued, rather than
+// gigabytes of strokes.
+constexpr size_t kMostKeysText = 65536;
+constexpr size_t kMostKeyStrokes = 200000;
+
+// Queues the strokes of a SendKeys text; on a malformed or too large one leaves the error
+// message, with the script's position, on the stack. Its C++ objects are gone before the caller
+// raises or yields, which skip destructors.
+bool QueueKeys(lua_State* L, std::string_view text) {
+  if (text.size() > kMostKeysText) {
+    luaL_where(L, 1);
+    lua_pushfstring(L, "keys: a text of %I characters is more than the %I that keys() takes",
+                    static_cast<lua_Integer>(text.size()), static_cast<lua_Integer>(kMostKeysText));
+    lua_concat(L, 2);
+    return false;
+  }
   win16::SendKeysResult r = win16::ParseSendKeys(text);
+  if (r.ok() && r.strokes.size() > kMostKeyStrokes) {
+    r.error = "keys: the text makes " + std::to_string(r.strokes.size()) +
+              " key strokes, more than the " + std::to_string(kMostKeyStrokes) +
+              " that keys() takes";
+  }
   if (!r.ok()) {
     luaL_where(L, 1);
     lua_pushstring(L, r.error.c_str());
@@ -44,9 +66,10 @@ bool QueueKeys(lua_State* L, const char* text) {
 }
 
 int Keys(lua_State* L) {
-  const char* text = luaL_checkstring(L, 1);
+  size_t length = 0;
+  const char* text = luaL_checklstring(L, 1, &length);
   if (!lua_isnoneornil(L, 2)) SetFocus(ControlWindow(L, 2));
-  if (!QueueKeys(L, text)) return lua_error(L);
+  if (!QueueKeys(L, std::string_view(text, length))) return lua_error(L);
   return Scenario::Of(L).AfterKeys(L);
 }
 
