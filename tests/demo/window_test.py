@@ -344,9 +344,88 @@ def fixed_places(koreal, folder):
         server.close()
 
 
+# A program that assigns a text with characters above 0x7F (the euro and pound signs), which
+# the control refuses with InvalidSetText.
+EURO_TEXT = """
+local f = Form{ Caption="Log", Width=224, Height=60 }
+local a = f:add("KoRealInput", "Amount", { Left=12, Top=12, Width=200, Height=24, MoneyFormat=true })
+pcall(function() a.Text = "\\128 12 \\163" end)
+focus(a)
+"""
+
+
+def click_place(demo, what):
+    state = demo.until(f"{what} drawn", lambda s: s["settled"] and what in s["places"])
+    x, y, w, h = state["places"][what]
+    demo.xdotool("mousemove", "--window", demo.window, str(x + h // 2), str(y + h // 2),
+                 "click", "1")
+
+
+def event_log(koreal, folder):
+    """The event log shows the Windows-1252 text of the events as its characters, names the
+    key of a key event, and shows only the kinds of event its filter lets through, while the
+    events themselves are all kept."""
+    server = XServer()
+    demo = None
+    try:
+        script = os.path.join(folder, "euro_text.lua")
+        with open(script, "w") as f:
+            f.write(EURO_TEXT)
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM), script], folder)
+        state = demo.until("the box has the focus",
+                           lambda s: "Amount_GotFocus" in s["log"] and s["settled"])
+        expect(state["glyphsMissing"] == "",
+               f"the panels' font shows all of Windows-1252, not {state['glyphsMissing']!r}",
+               state)
+        expect('Amount_InvalidSetText Cancel=0 InvalidText="\u20ac 12 \u00a3"' in state["log"],
+               "the refused text with its euro and pound signs", state)
+        demo.xdotool("type", "--window", demo.window, "--delay", "30", "1.5")
+        state = demo.until("1.5 typed", lambda s: "Amount_KeyDown KeyCode=53 (5) Shift=0"
+                           in s["log"] and s["settled"])
+        for line in ["Amount_KeyDown KeyCode=190 (.) Shift=0", "Amount_KeyPress KeyAscii=46 (.)",
+                     "Amount_KeyUp KeyCode=190 (.) Shift=0", "Amount_KeyDown KeyCode=49 (1) Shift=0"]:
+            expect(line in state["log"], f"the log names the key: {line}", state)
+
+        # (kinds left out, what the log may then show)
+        kinds = {"Keys": "_Key", "Mouse": "_Mouse", "Focus": "Focus"}
+        left_out = []
+        for kind in ["Keys", "Focus", "Mouse"]:
+            click_place(demo, "filter:" + kind)
+            left_out.append(kind)
+            state = demo.until(f"{kind} left out of the log", lambda s: s["settled"] and not any(
+                kinds[k] in line for k in left_out for line in s["log"]))
+            expect("Amount_Change" in state["log"], f"without {left_out}: Change still shown",
+                   state)
+            expect(len(state["events"]) > len(state["log"]) and
+                   "Amount_KeyPress KeyAscii=46" in state["events"],
+                   "the events themselves are all kept", state)
+        own = ("Amount_Change", "Amount_InvalidSetText", "Amount_AutoTerminate",
+               "Amount_InvalidEntry")
+        expect(all(line.startswith(own) for line in state["log"]),
+               "only the control's own events left", state)
+        demo.xdotool("key", "--window", demo.window, "Home", "7")
+        state = demo.until("7 typed", lambda s: "Amount_KeyPress KeyAscii=55" in s["events"] and
+                           s["settled"])
+        expect(state["log"] == [e for e in reversed(state["events"]) if e.startswith(own)],
+               "the log: the control's own events, newest first, the new ones among them",
+               state)
+        click_place(demo, "filter:Keys")
+        state = demo.until("the keys shown again", lambda s: s["settled"] and
+                           "Amount_KeyPress KeyAscii=55 (7)" in s["log"])
+        expect(not any("Focus" in line for line in state["log"]), "focus still left out", state)
+        status, _ = demo.stop()
+        demo = None
+        expect(status == 0, f"the demo ends with status 0, not {status}")
+    finally:
+        if demo is not None:
+            demo.proc.kill()
+            demo.proc.wait()
+        server.close()
+
+
 def main():
     return test_main([run, design_and_locale, resized, program_ends, locale_round_trip,
-                      fixed_places], "the demo window behaved as a person would expect")
+                      fixed_places, event_log], "the demo window behaved as a person would expect")
 
 
 if __name__ == "__main__":

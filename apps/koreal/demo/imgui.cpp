@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "locale/ansi_text.h"
+
 namespace koreal::demo {
 
 // The font atlas's coverage, a byte a texel.
@@ -17,9 +19,23 @@ struct Atlas {
   std::vector<uint8_t> alpha;
   int width = 0;
   int height = 0;
+  // The characters the font is built with, kept while the atlas may be built from them.
+  ImVector<ImWchar> ranges;
 };
 
 namespace {
+
+// The characters of Windows-1252 that a byte of the emulated world stands for, from the space
+// on; the bytes the code page leaves undefined, and DEL, are left out.
+std::vector<ImWchar> Windows1252Characters() {
+  std::vector<ImWchar> characters;
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    const icu::UnicodeString c = FromWindows1252(std::string(1, static_cast<char>(byte)));
+    if (c.length() != 1 || c[0] == 0x7F || (c[0] >= 0x80 && c[0] <= 0x9F)) continue;
+    characters.push_back(static_cast<ImWchar>(c[0]));
+  }
+  return characters;
+}
 
 // x / 255, rounded, for x up to 255 * 255.
 inline uint32_t Div255(uint32_t x) {
@@ -262,7 +278,15 @@ bool ImGuiLayer::Init(SDL_Window* window, SDL_Renderer* renderer, float fontPixe
   config.OversampleH = 1;
   config.OversampleV = 1;
   config.PixelSnapH = true;
-  if (file.empty() || io.Fonts->AddFontFromFileTTF(file.c_str(), fontPixels, &config) == nullptr) {
+  // Latin-1 and the rest of Windows-1252 (the euro sign, the typographic quotes and dashes),
+  // and the replacement character the event log shows for a byte the code page lacks.
+  ImFontGlyphRangesBuilder ranges;
+  ranges.AddRanges(io.Fonts->GetGlyphRangesDefault());
+  for (const ImWchar c : Windows1252Characters()) ranges.AddChar(c);
+  ranges.AddChar(static_cast<ImWchar>(0xFFFD));
+  ranges.BuildRanges(&atlas_->ranges);
+  if (file.empty() || io.Fonts->AddFontFromFileTTF(file.c_str(), fontPixels, &config,
+                                                   atlas_->ranges.Data) == nullptr) {
     *error = "no font for the tool panels (fonts-dejavu-core)";
     return false;
   }
@@ -372,6 +396,19 @@ SDL_Point ImGuiLayer::Pointer() const {
   const ImVec2 at = ImGui::GetIO().MousePos;
   if (!ImGui::IsMousePosValid(&at)) return SDL_Point{-1, -1};
   return SDL_Point{static_cast<int>(at.x), static_cast<int>(at.y)};
+}
+
+std::string ImGuiLayer::MissingGlyphs() const {
+  std::string missing;
+  if (!started_ || ImGui::GetIO().Fonts->Fonts.empty()) return missing;
+  const ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+  std::vector<ImWchar> characters = Windows1252Characters();
+  characters.push_back(static_cast<ImWchar>(0xFFFD));
+  for (const ImWchar c : characters) {
+    if (font->FindGlyphNoFallback(c) == nullptr)
+      icu::UnicodeString(UChar32{c}).toUTF8String(missing);
+  }
+  return missing;
 }
 
 bool ImGuiLayer::WantsMouse() const {

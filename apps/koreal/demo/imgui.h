@@ -33,6 +33,9 @@ class ImGuiLayer {
   SDL_Point Pointer() const;
   bool WantsKeyboard() const;
   bool WantsMouse() const;
+  // The characters of Windows-1252 (and the replacement character) that the panels' font has
+  // no glyph for, UTF-8; empty when it has them all.
+  std::string MissingGlyphs() const;
   // Whether the mouse is over a text field, which shows the text cursor.
   bool WantsTextCursor() const;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "demo/event_log.h"
 #include "demo/text.h"
 #include "design/palette.h"
 #include "play/scenario.h"
@@ -88,22 +89,47 @@ void ToolPanels::DrawControls() {
   ImGui::Separator();
 }
 
+// The log, newest first, of the kinds of event the filter lets through; `height` for the log
+// and its filter together.
 void ToolPanels::DrawEvents(float height) {
   ImGui::Separator();
   const std::vector<std::string>& events = scenario_.events();
-  ImGui::Text("Events, newest first (%zu)", events.size());
+  const std::vector<size_t>& shown = filter_.Through(events);
+  if (shown.size() == events.size()) {
+    ImGui::Text("Events, newest first (%zu)", events.size());
+  } else {
+    ImGui::Text("Events, newest first (%zu of %zu)", shown.size(), events.size());
+  }
   ImGui::SameLine();
   if (ImGui::SmallButton("Clear")) tools_.Post(ClearEvents{});
-  ImGui::BeginChild("events", ImVec2(0, height), true);
+  for (size_t k = 0; k < kEventKinds; ++k) {
+    const auto kind = static_cast<EventKind>(k);
+    if (k > 0) ImGui::SameLine();
+    bool on = filter_.shows(kind);
+    if (ImGui::Checkbox(KindName(kind), &on)) filter_.Show(kind, on);
+    Place(std::string("filter:") + KindName(kind));
+  }
+  const float line = ImGui::GetTextLineHeightWithSpacing();
+  ImGui::BeginChild(
+      "events", ImVec2(0, std::max(height - ImGui::GetFrameHeightWithSpacing(), line * 3)), true);
   ImGuiListClipper clipper;
-  clipper.Begin(static_cast<int>(events.size()));
+  clipper.Begin(static_cast<int>(shown.size()));
   while (clipper.Step()) {
     for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-      const std::string line = Utf8FromCp1252(events[events.size() - 1 - static_cast<size_t>(i)]);
-      ImGui::TextUnformatted(line.c_str());
+      const std::string text = LogLine(events[shown[shown.size() - 1 - static_cast<size_t>(i)]]);
+      ImGui::TextUnformatted(text.c_str());
     }
   }
   ImGui::EndChild();
+}
+
+std::vector<std::string> ToolPanels::LogShown() {
+  const std::vector<std::string>& events = scenario_.events();
+  const std::vector<size_t>& shown = filter_.Through(events);
+  std::vector<std::string> lines;
+  lines.reserve(shown.size());
+  for (auto at = shown.rbegin(); at != shown.rend(); ++at) lines.push_back(LogLine(events[*at]));
+  return lines;
 }
 
 // In the run view a list to pick from at a glance; in the design view, where the property

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "demo/event_log.h"
 #include "demo/tools.h"
 #include "design/design_view.h"
 
@@ -34,6 +36,8 @@ class ToolPanels {
   // The panels for one frame, in the tools' column. True when a window of theirs appeared in
   // it (a drop-down, the palette, the property list), which shows only from the next frame.
   bool Draw(const SDL_Rect& panel, const PanelStatus& status);
+  // The event log's lines as it shows them, newest first, UTF-8: those the filter lets through.
+  std::vector<std::string> LogShown();
 
  private:
   void DrawHeader(const PanelStatus& status);
@@ -52,6 +56,7 @@ class ToolPanels {
   PanelModel& model_;
   ToolWindow& tools_;
   DesignView* design_;
+  EventFilter filter_;  // the kinds of event the log shows
   // The text field being edited and what it holds, UTF-8.
   int editing_ = -1;
   bool appearing_ = false;  // a window appeared in the frame being drawn

@@ -650,6 +650,8 @@ void DemoSource::WriteState() {
   }
   panels.zoom = window_.layout().zoom;
   panels.window = {window_.layout().width, window_.layout().height};
+  panels.log = panels_->LogShown();
+  panels.glyphsMissing = uiReady_ ? ui_.MissingGlyphs() : "";
   panels.selected = model_->selectedName;
   panels.helpTitle = model_->help.title;
   panels.helpFrom = model_->help.from;

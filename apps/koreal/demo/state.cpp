@@ -117,6 +117,11 @@ std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels)
   json += "  \"status\": " + JsonUtf8(panels.status) + ",\n";
   json += "  \"chosen\": " + JsonString(panels.chosen) + ",\n";
   json += std::string("  \"settled\": ") + (panels.settled ? "true" : "false") + ",\n";
+  json += "  \"log\": [";
+  for (size_t i = 0; i < panels.log.size(); ++i) {
+    json += (i == 0 ? "\n    " : ",\n    ") + JsonUtf8(panels.log[i]);
+  }
+  json += "\n  ],\n  \"glyphsMissing\": " + JsonUtf8(panels.glyphsMissing) + ",\n";
   json += "  \"pointer\": [" + std::to_string(panels.pointer[0]) + ", " +
           std::to_string(panels.pointer[1]) + "],\n";
   json += "  \"shown\": {";

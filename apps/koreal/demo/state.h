@@ -41,6 +41,10 @@ struct PanelsState {
   // Whether the panels show all the demo knows, so that what they drew stays where it is until
   // the next input: no frame owed, no report or action waiting to be shown.
   bool settled = false;
+  // The event log's lines as the panels show them, newest first (UTF-8), and the characters
+  // of Windows-1252 their font cannot show.
+  std::vector<std::string> log;
+  std::string glyphsMissing;
   // Where the panels saw the mouse in their last frame, window pixels; (-1, -1) off the window.
   std::array<int, 2> pointer{-1, -1};
 };
