@@ -140,6 +140,23 @@ void BM_FullPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPaint)->ArgName("strict")->Arg(0)->Arg(1);
 
+// The same after other drawing on the form, which leaves the control nothing of its picture to
+// count on: every part of it drawn again.
+void BM_FullPaintDrawnOver(benchmark::State& state) {
+  KeystrokeHost host(Strict(state));
+  if (!host.ok()) return state.SkipWithError("the control module did not load");
+  host.Show(kAmount, kBeforeDecimal);
+  for (int i = 0; i < 64; ++i) host.DrawBeside(), host.Repaint();
+  Counts counts(host);
+  counts.Start();
+  for (auto _ : state) {
+    host.DrawBeside();
+    host.Repaint();
+  }
+  counts.Report(state);
+}
+BENCHMARK(BM_FullPaintDrawnOver)->ArgName("strict")->Arg(0)->Arg(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +172,10 @@ int main(int argc, char** argv) {
       {"spin step (off) vs the physical floor", {"BM_SpinStep/strict:0"}, floor, 5.0},
       {"full paint (off) vs the blit of its pixels",
        {"BM_FullPaint/strict:0"},
+       {"BM_Blit/scale:0"},
+       1.5},
+      {"full paint after other drawing (off) vs the blit",
+       {"BM_FullPaintDrawnOver/strict:0"},
        {"BM_Blit/scale:0"},
        1.5},
       {"paint, 100 characters vs 10", {"BM_PaintText/length:100"}, {"BM_PaintText/length:10"}, 1.3},

@@ -15,6 +15,7 @@
 
 #include "contracts/realinputdata.h"
 #include "vbhost/host.h"
+#include "win16/gdi.h"
 #include "win16/input.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"
@@ -147,6 +148,15 @@ class KeystrokeHost {
     InvalidateRect(hwnd_, nullptr, TRUE);
     UpdateWindow(hwnd_);
     ++messages_;
+  }
+
+  // A pixel of the form drawn beside the control, as any other drawing on the screen would:
+  // the control's next drawing can no longer count on what it drew before.
+  void DrawBeside() {
+    const HWND form = GetParent(hwnd_);
+    const HDC dc = GetDC(form);
+    SetPixel(dc, 2, 2, RGB(0, 0, 255));
+    ReleaseDC(form, dc);
   }
 
   void PutClipboard(std::string_view text) {

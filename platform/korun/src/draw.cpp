@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "paint_tools.h"
 #include "record.h"
+#include "standing_frame.h"
 #include "visible_run.h"
 #include "win16/display.h"
 #include "win16/paint.h"
@@ -229,11 +230,20 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   const Layout l = LayOut(*data, *block, client, tm.tmHeight);
   StoreSpinGeometry(*data, l);
   Painter painter(hdc);
-  DrawFrame(painter, *data, l);
-  DrawBevel(painter, *data, l.field);
-  DrawSpinButtons(painter, *data, l);
+  // What lies outside the text area is drawn again only when it may not stand as it was drawn.
+  const FrameLook look = FrameLookOf(hwnd, *data, l);
+  const win16::DrawingStamp before = win16::StampOfDrawing(hdc);
+  const bool stands = FrameStands(*block, look, before);
+  if (stands) {
+    painter.Fill(l.textArea, look.fill);
+  } else {
+    DrawFrame(painter, *data, l);
+    DrawBevel(painter, *data, l.field);
+    DrawSpinButtons(painter, *data, l);
+  }
   DrawText(hdc, *data, *block, l);
   ShowSelection(hdc, *data, *block, l);
+  KeepFrame(*block, look, stands || before.whole, win16::StampOfDrawing(hdc));
   PlaceCaret(hwnd, *data, *block, l);
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);

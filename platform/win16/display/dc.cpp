@@ -153,6 +153,25 @@ void RefreshTarget(const DeviceContext& dc) {
   dc.targetGeneration = generation;
 }
 
+DrawingStamp StampOfDrawing(HDC hdc) {
+  DrawingStamp stamp{gDrawCalls, WindowLayoutGeneration(), false};
+  const DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return stamp;
+  if (!dc->forPaint) {
+    stamp.whole = true;
+    return stamp;
+  }
+  const WindowTarget& w = WindowTargetOf(dc->hwnd, stamp.layout);
+  if (!w.found) return stamp;
+  const PixelRect& shows = w.target.clip;
+  const RECT& r = dc->paintClip;
+  const int x = w.target.originX;
+  const int y = w.target.originY;
+  stamp.whole = r.left + x <= shows.left && r.top + y <= shows.top && r.right + x >= shows.right &&
+                r.bottom + y >= shows.bottom;
+  return stamp;
+}
+
 void XorPixels(Surface& s, const PixelRect& r, uint32_t mask) {
   for (int y = r.top; y < r.bottom; ++y) {
     uint32_t* row = s.pixels.data() + static_cast<size_t>(y) * s.width;

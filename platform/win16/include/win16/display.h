@@ -49,6 +49,19 @@ struct TextInkReach {
 };
 WIN16_EXT TextInkReach InkReachOfText(HDC hdc);
 
+// Whether the pixels a program drew may have changed since it looked: `draws` and `layout` move
+// at every drawing call that reaches any surface and at every change that can move or drop
+// pixels (a window made, destroyed, moved, sized, shown, hidden or restyled, a surface
+// dropped), so a program that finds both as it left them after its own drawing knows that
+// every pixel it drew is still there. `whole` says that the context's clip holds all of its
+// window that shows, as a window context's and a paint context's of the whole window do.
+struct DrawingStamp {
+  uint64_t draws = 0;
+  uint32_t layout = 0;
+  bool whole = false;
+};
+WIN16_EXT DrawingStamp StampOfDrawing(HDC hdc);
+
 // Frees whatever the clipboard holds and closes it: the fresh start of a test or a program.
 WIN16_EXT void ClearClipboard();
 

@@ -1,0 +1,70 @@
+#include "standing_frame.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "colors.h"
+#include "record.h"
+#include "win16/paint.h"
+
+namespace korun {
+namespace {
+
+// The kept state's place in the text block's reserved bytes, after what CharPositions were
+// measured from: a byte that is 1 while the look stands, the look, the stamp.
+struct KeptFrame {
+  static constexpr size_t kStands = MeasuredFrom::kEnd;
+  static constexpr size_t kLook = kStands + 1;
+  static constexpr size_t kDraws = kLook + sizeof(FrameLook);
+  static constexpr size_t kLayout = kDraws + sizeof(uint64_t);
+  static constexpr size_t kEnd = kLayout + sizeof(uint32_t);
+};
+static_assert(KeptFrame::kEnd <= sizeof(TextBlock::reserved));
+
+}  // namespace
+
+FrameLook FrameLookOf(HWND hwnd, const RealInputData& data, const Layout& l) {
+  FrameLook look{};
+  look.hwnd = hwnd;
+  look.client = l.client;
+  look.field = l.field;
+  look.textArea = l.textArea;
+  look.spinUp = l.spinUp;
+  look.spinDown = l.spinDown;
+  look.borderStyle = data.BorderStyle;
+  look.bevelStyle = data.BevelStyle;
+  look.bevelSize = data.BevelSize;
+  look.spinState = data.SpinState;
+  look.fill = ResolveColor(data.FillColor);
+  look.border = ResolveColor(data.BorderColor);
+  look.light = ResolveColor(data.LightColor);
+  look.shadow = ResolveColor(data.ShadowColor);
+  look.buttonFace = GetSysColor(COLOR_BTNFACE);
+  look.windowFrame = GetSysColor(COLOR_WINDOWFRAME);
+  look.buttonShadow = GetSysColor(COLOR_BTNSHADOW);
+  look.buttonHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  look.buttonText = GetSysColor(COLOR_BTNTEXT);
+  return look;
+}
+
+bool FrameStands(const TextBlock& block, const FrameLook& look, const win16::DrawingStamp& now) {
+  const BYTE* kept = block.reserved;
+  if (kept[KeptFrame::kStands] != 1 || look.borderStyle == 2) return false;
+  uint64_t draws = 0;
+  uint32_t layout = 0;
+  std::memcpy(&draws, kept + KeptFrame::kDraws, sizeof draws);
+  std::memcpy(&layout, kept + KeptFrame::kLayout, sizeof layout);
+  return draws == now.draws && layout == now.layout &&
+         std::memcmp(kept + KeptFrame::kLook, &look, sizeof look) == 0;
+}
+
+void KeepFrame(TextBlock& block, const FrameLook& look, bool whole,
+               const win16::DrawingStamp& after) {
+  BYTE* kept = block.reserved;
+  kept[KeptFrame::kStands] = whole ? 1 : 0;
+  std::memcpy(kept + KeptFrame::kLook, &look, sizeof look);
+  std::memcpy(kept + KeptFrame::kDraws, &after.draws, sizeof after.draws);
+  std::memcpy(kept + KeptFrame::kLayout, &after.layout, sizeof after.layout);
+}
+
+}  // namespace korun

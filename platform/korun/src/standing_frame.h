@@ -1,0 +1,53 @@
+// Whether the frame, the bevel and the spin buttons of the control's last whole drawing still
+// stand on the surface, so that a drawing of the same look need only draw the text area again.
+// Everything outside the text area depends only on the look (the rectangles of the layout, the
+// border, bevel and spin settings, the colours they are drawn in), and the text, the selection
+// and the relief are clipped to the text area; the Windows layer tells whether any pixel of any
+// surface may have changed since the control drew. Kept in the text block's reserved bytes.
+#pragma once
+
+#include "contracts/realinputdata.h"
+#include "layout.h"
+#include "win16/display.h"
+#include "win16/gdi.h"
+
+namespace korun {
+
+#pragma pack(push, 1)
+// What the pixels outside the text area are drawn from.
+struct FrameLook {
+  HWND hwnd;
+  RECT client;
+  RECT field;
+  RECT textArea;
+  RECT spinUp;
+  RECT spinDown;
+  SHORT borderStyle;
+  SHORT bevelStyle;
+  SHORT bevelSize;
+  SHORT spinState;
+  COLORREF fill;
+  COLORREF border;
+  COLORREF light;
+  COLORREF shadow;
+  COLORREF buttonFace;
+  COLORREF windowFrame;
+  COLORREF buttonShadow;
+  COLORREF buttonHighlight;
+  COLORREF buttonText;
+};
+#pragma pack(pop)
+
+FrameLook FrameLookOf(HWND hwnd, const RealInputData& data, const Layout& l);
+
+// Whether the control's last drawing left this look whole on the surface and nothing has
+// drawn anywhere or moved since. A rounded frame never counts as standing: its corners lie in
+// the text area's bounding box.
+bool FrameStands(const TextBlock& block, const FrameLook& look, const win16::DrawingStamp& now);
+
+// Kept after a drawing: the look, whether it now stands whole (drawn through a clip that held
+// the whole window, or standing before), and the stamp the drawing left.
+void KeepFrame(TextBlock& block, const FrameLook& look, bool whole,
+               const win16::DrawingStamp& after);
+
+}  // namespace korun

@@ -1,0 +1,134 @@
+// A control drawn again and again, as typing and painting do, shows after every drawing the
+// picture a control in the same state shows when it is drawn for the first time: whatever
+// changed between the drawings (the text, the selection, the look, the window's place, other
+// drawing over it, a paint of part of it), and whether or not the drawing could keep what was
+// already there.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control_fixture.h"
+
+namespace {
+
+using korun_test::ControlTest;
+
+constexpr SHORT kW = 110;
+constexpr SHORT kH = 26;
+
+struct Step {
+  const char* what;
+  std::function<void(RealInputData&, TextBlock&)> state;  // applied to both controls
+  std::function<void(HWND form, HWND hwnd)> world;        // done around the control only
+};
+
+class KorunRedraw : public ControlTest {
+ protected:
+  // Draws through a paint context of the whole window, as WM_PAINT after InvalidateRect does.
+  static void PaintWhole(HWND hwnd, HCTL hctl) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd, &ps);
+    GTXTDRAWBUTN(hwnd, hctl, dc);
+    EndPaint(hwnd, &ps);
+  }
+  // Draws through a paint context of a part of the window only.
+  static void PaintPart(HWND hwnd, HCTL hctl, const RECT& part) {
+    ValidateRect(hwnd, nullptr);
+    InvalidateRect(hwnd, &part, FALSE);
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd, &ps);
+    GTXTDRAWBUTN(hwnd, hctl, dc);
+    EndPaint(hwnd, &ps);
+  }
+};
+
+TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
+  const auto none = [](HWND, HWND) {};
+  const auto text = [](const char* t) {
+    return [t](RealInputData&, TextBlock& b) { strncpy(b.Text, t, kTextCapacity); };
+  };
+  const auto same = [](RealInputData&, TextBlock&) {};
+  const Step kSteps[] = {
+      {"a first text", text("$1,234.56"), none},
+      {"the same again", same, none},
+      {"a digit typed", text("$12,347.56"), none},
+      {"a selection",
+       [](RealInputData& r, TextBlock&) { r.HasFocus = -1, r.SelStart = 1, r.SelLength = 4; },
+       none},
+      {"the selection gone", [](RealInputData& r, TextBlock&) { r.SelLength = 0; }, none},
+      {"a shorter text", text("$7.00"), none},
+      {"a text wider than the control", text("$123,456,789,012,345,678.90 and more, and more"),
+       none},
+      {"raised text", [](RealInputData& r, TextBlock&) { r.FontStyle = 2; }, none},
+      {"flat text again", [](RealInputData& r, TextBlock&) { r.FontStyle = 0; }, none},
+      {"spin buttons", [](RealInputData& r, TextBlock&) { r.Spin = 2; }, none},
+      {"the upper button pressed", [](RealInputData& r, TextBlock&) { r.SpinState = 2; }, none},
+      {"released", [](RealInputData& r, TextBlock&) { r.SpinState = 0; }, none},
+      {"a text while the buttons show", text("$12,347.56"), none},
+      {"other drawing over the control", same,
+       [](HWND form, HWND) {
+         HDC dc = GetDC(form);
+         const RECT over{0, 0, 240, 120};
+         FillRect(dc, &over, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         ReleaseDC(form, dc);
+       }},
+      {"drawn over and then a text", text("$1.00"),
+       [](HWND form, HWND) {
+         HDC dc = GetDC(form);
+         SetPixel(dc, 20, 12, RGB(0, 255, 0));
+         ReleaseDC(form, dc);
+       }},
+      {"a bevel", [](RealInputData& r, TextBlock&) { r.BevelStyle = 2, r.BevelSize = 3; }, none},
+      {"an indent", [](RealInputData& r, TextBlock&) { r.Indent = 4; }, none},
+      {"no indent", [](RealInputData& r, TextBlock&) { r.Indent = 0; }, none},
+      {"another fill", [](RealInputData& r, TextBlock&) { r.FillColor = RGB(0, 128, 0); }, none},
+      {"a system colour for the fill",
+       [](RealInputData& r, TextBlock&) { r.FillColor = static_cast<LONG>(0x80000000u | 5); },
+       none},
+      {"the window moved", same, [](HWND, HWND hwnd) { MoveWindow(hwnd, 20, 40, kW, kH, FALSE); }},
+      {"a text after the move", text("$99.99"), none},
+      {"no bevel", [](RealInputData& r, TextBlock&) { r.BevelStyle = 0, r.BevelSize = 0; }, none},
+      {"a rounded frame", [](RealInputData& r, TextBlock&) { r.BorderStyle = 2; }, none},
+      {"a text in the rounded frame", text("$1,234.56"), none},
+      {"a single border again", [](RealInputData& r, TextBlock&) { r.BorderStyle = 1; }, none},
+      {"no border", [](RealInputData& r, TextBlock&) { r.BorderStyle = 0; }, none},
+      {"a text without a border", text("-$5.00"), none},
+  };
+  // The control drawn again and again, nothing else drawing in between unless a step says so.
+  // Every third drawing goes through a paint context of the whole window, and one in five is a
+  // paint of part of it followed by a whole drawing.
+  const HCTL kept = Add("Kept", kW, kH);
+  HWND keptHwnd = Hwnd(kept);
+  std::vector<win16::Picture> shown;
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    const Step& s = kSteps[i];
+    s.state(*Rec(kept), *Block(kept));
+    s.world(form_, keptHwnd);
+    if (i % 5 == 4) PaintPart(keptHwnd, kept, RECT{30, 5, 60, 15});
+    if (i % 3 == 0) {
+      PaintWhole(keptHwnd, kept);
+    } else {
+      Draw(kept);
+    }
+    shown.push_back(Picture(kept));
+  }
+  host_->DestroyControl(kept);
+  // Each state drawn for the first time on a control of its own.
+  std::vector<std::function<void(RealInputData&, TextBlock&)>> states;
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    const HCTL fresh = Add("Fresh", kW, kH);
+    const HWND hwnd = Hwnd(fresh);
+    states.push_back(kSteps[i].state);
+    for (const auto& state : states) state(*Rec(fresh), *Block(fresh));
+    // What the steps so far did around the control: its place, drawing on the form.
+    for (size_t j = 0; j <= i; ++j) kSteps[j].world(form_, hwnd);
+    Draw(fresh);
+    const win16::Picture first = Picture(fresh);
+    ASSERT_EQ(first.width, shown[i].width) << kSteps[i].what;
+    EXPECT_EQ(first.pixels, shown[i].pixels) << "after " << kSteps[i].what;
+    host_->DestroyControl(fresh);
+  }
+}
+
+}  // namespace
