@@ -14,6 +14,7 @@
 #include "demo/tools.h"
 #include "demo/window.h"
 #include "design/design_view.h"
+#include "files/install_layout.h"
 #include "play/scenario.h"
 
 namespace koreal::demo {
@@ -53,11 +54,10 @@ size_t StartingLocale(const DemoOptions& o, std::vector<DemoLocale>* locales) {
 
 // The command that plays the first example in a terminal, as the user can type it.
 std::string PlayCommand(const char* program) {
-  const std::filesystem::path examples = std::filesystem::path(KOREAL_DEMO_FORM).parent_path();
-  return std::string(program) + " play " + (examples / "first.lua").string();
+  return std::string(program) + " play " + (ExamplesFolder() / "first.lua").string();
 }
 
-int Run(const DemoOptions& o, const char* program) {
+int Run(const DemoOptions& o, PlayOptions play, const char* program) {
   // Before the window exists, so that whoever sees the window may ask for the state.
   std::signal(SIGUSR1, OnStateSignal);
   std::string reason;
@@ -68,19 +68,12 @@ int Run(const DemoOptions& o, const char* program) {
                  reason.c_str(), PlayCommand(program).c_str());
     return kScriptFailed;
   }
-  const std::string script = o.script.empty() ? KOREAL_DEMO_FORM : o.script;
+  const std::string script =
+      o.script.empty() ? (ExamplesFolder() / "demo_form.lua").string() : o.script;
   std::string scriptText;
   if (!ReadFile(script, &scriptText)) {
     std::fprintf(stderr, "koreal demo: cannot read the script %s\n", script.c_str());
     return kScriptFailed;
-  }
-  std::ofstream recording;
-  if (!o.record.empty()) {
-    recording.open(o.record, std::ios::binary | std::ios::trunc);
-    if (!recording) {
-      std::fprintf(stderr, "koreal demo: cannot write the recording %s\n", o.record.c_str());
-      return kScriptFailed;
-    }
   }
   DemoWindow window;
   std::string error;
@@ -90,11 +83,7 @@ int Run(const DemoOptions& o, const char* program) {
     return kScriptFailed;
   }
   DemoSource source(window, SourceSettings{o.design, o.zoom, o.record, o.state, o.screenshot});
-  PlayOptions play;
   play.script = script;
-  play.winIni = o.winIni;
-  play.locale = o.locale;
-  play.trace = o.trace;
   play.window = &source;
   Scenario scenario(play);
   if (o.design) scenario.host().SetMode(vbhost::Mode::Design);
@@ -111,30 +100,35 @@ int Run(const DemoOptions& o, const char* program) {
   }
   DesignView design(scenario.host(), model, tools);
   ToolPanels panels(scenario, model, tools, o.design ? &design : nullptr);
+  // Opened once everything that could refuse the start has agreed, so that a refused start
+  // leaves a file of that name as it was.
+  std::ofstream recording;
+  if (!o.record.empty()) {
+    recording.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!recording) {
+      std::fprintf(stderr, "koreal demo: cannot write the recording %s\n", o.record.c_str());
+      return kScriptFailed;
+    }
+  }
   source.Attach(scenario, tools, panels, model, design, rec, rec != nullptr ? &recording : nullptr);
   source.OnScriptStart([&] {
     if (rec != nullptr) rec->Begin(script, scriptText, o.design, IntlNow());
   });
-  const int status = scenario.Run();
-  source.Finish();
+  int status = scenario.Run();
+  // What the demo writes at its end was checked at the start; a write that fails now (a full
+  // disk) is said, and the status does not call the run a success.
+  if (!source.Finish() && status < kScriptFailed) status = kScriptFailed;
   tools.Destroy();
   return status;
 }
 
 }  // namespace
 
-int RunDemo(int argc, char** argv) {
-  std::vector<std::string> args(argv + 2, argv + argc);
-  DemoOptions options;
-  std::string error;
-  if (!ParseDemoOptions(args, &options, &error)) {
-    std::fprintf(stderr, "koreal demo: %s\n%s", error.c_str(), kDemoUsage);
-    return kScriptFailed;
-  }
-  // The window, its renderer and everything made with them are gone by now. SDL_Quit is left
-  // out: it would unload the X libraries SDL opened itself, and what those keep for the
-  // process' life would then look to the leak checker like memory nobody holds.
-  return Run(options, argv[0]);
+int RunDemo(const DemoOptions& options, PlayOptions play, const char* program) {
+  // The window, its renderer and everything made with them are gone by the time Run returns.
+  // SDL_Quit is left out: it would unload the X libraries SDL opened itself, and what those
+  // keep for the process' life would then look to the leak checker like memory nobody holds.
+  return Run(options, std::move(play), program);
 }
 
 }  // namespace koreal::demo

@@ -1,59 +1,92 @@
 #include "demo/options.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "cli/option_checks.h"
 
 namespace koreal::demo {
 
-bool ParseDemoOptions(const std::vector<std::string>& args, DemoOptions* out, std::string* error) {
-  DemoOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--design") {
-      o.design = true;
-      continue;
-    }
-    if (arg == "--trace") {
-      o.trace = true;
-      continue;
-    }
-    const bool valued = arg == "--zoom" || arg == "--record" || arg == "--locale" ||
-                        arg == "--win-ini" || arg == "--state" || arg == "--screenshot";
-    if (valued && i + 1 == args.size()) {
-      *error = arg + " needs a value";
-      return false;
-    }
-    if (arg == "--zoom") {
-      const std::string& value = args[++i];
-      char* end = nullptr;
-      const long zoom = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || zoom < 1 || zoom > kMaxZoom) {
-        *error =
-            "--zoom takes a whole factor from 1 to " + std::to_string(kMaxZoom) + ", not " + value;
-        return false;
-      }
-      o.zoom = static_cast<int>(zoom);
-    } else if (arg == "--record") {
-      o.record = args[++i];
-    } else if (arg == "--locale") {
-      o.locale = args[++i];
-    } else if (arg == "--win-ini") {
-      o.winIni = args[++i];
-    } else if (arg == "--state") {
-      o.state = args[++i];
-    } else if (arg == "--screenshot") {
-      o.screenshot = args[++i];
-    } else if (!arg.empty() && arg[0] == '-') {
-      *error = "unknown option " + arg;
-      return false;
-    } else if (o.script.empty()) {
-      o.script = arg;
-    } else {
-      *error = "one script at a time, not " + o.script + " and " + arg;
-      return false;
-    }
+DemoOptionReader::DemoOptionReader(CLI::App* demo) : app_(demo) {
+  demo->allow_extras();  // named by Take()
+  demo->add_option("SCRIPT", read_.script,
+                   "the script that makes the form and its event procedures (default: the demo "
+                   "form among the examples)")
+      ->type_name("SCRIPT.lua");
+  demo->add_option("--zoom", zoom_,
+                   "show the emulated screen at this whole zoom (default: the largest that fits, "
+                   "up to 3)")
+      ->type_name("N");
+  demo->add_flag("--design", read_.design, "open the form in the host's design mode");
+  demo->add_option("--record", read_.record, "write the session as a scenario that plays back")
+      ->type_name("FILE.lua");
+  demo->add_option("--locale", read_.locale, "start in this locale's [intl] values (fr-FR)")
+      ->type_name("NAME");
+  demo->add_option("--win-ini", read_.winIni, "start from this WIN.INI")->type_name("FILE");
+  demo->add_option("--state", read_.state,
+                   "write what the form holds as JSON at the end and at each SIGUSR1 (- for "
+                   "standard output)")
+      ->type_name("FILE");
+  demo->add_option("--screenshot", read_.screenshot, "save the window's picture as it ends")
+      ->type_name("FILE.png");
+  demo->add_option("--host-version", hostVersion_,
+                   "load control libraries as this host version does (default 3)")
+      ->type_name("1|2|3");
+  demo->add_flag("--trace", read_.trace, "print every event and message on standard error");
+}
+
+bool DemoOptionReader::Take(DemoOptions* out, std::string* error) const {
+  DemoOptions o = read_;
+  if (!cli::CheckNothingLeft(*app_, "script", o.script, error)) return false;
+  const std::pair<const char*, const std::string*> valued[] = {
+      {"--record", &o.record},          {"--locale", &o.locale},
+      {"--win-ini", &o.winIni},         {"--state", &o.state},
+      {"--screenshot", &o.screenshot},  {"--zoom", &zoom_},
+      {"--host-version", &hostVersion_}};
+  for (const auto& [option, value] : valued) {
+    if (!cli::CheckNotEmpty(*app_, option, *value, error)) return false;
   }
+  if (app_->count("--zoom") != 0) {
+    char* end = nullptr;
+    const long zoom = std::strtol(zoom_.c_str(), &end, 10);
+    if (*end != '\0' || zoom < 1 || zoom > kMaxZoom) {
+      *error =
+          "--zoom takes a whole factor from 1 to " + std::to_string(kMaxZoom) + ", not " + zoom_;
+      return false;
+    }
+    o.zoom = static_cast<int>(zoom);
+  }
+  if (!cli::ReadHostVersion(hostVersion_, &o.hostVersion, error)) return false;
   *out = o;
   return true;
+}
+
+bool CheckDemoFiles(const DemoOptions& o, std::string* error) {
+  if (!o.script.empty() && !cli::CheckInputFile("the script", o.script, error)) return false;
+  if (!o.winIni.empty() && !cli::CheckInputFile("the WIN.INI file", o.winIni, error)) return false;
+  if (!o.locale.empty() && !cli::CheckLocale(o.locale, error)) return false;
+  if (!o.record.empty() && !cli::CheckOutputFile("--record", o.record, error)) return false;
+  if (!o.state.empty() && o.state != "-" && !cli::CheckOutputFile("--state", o.state, error)) {
+    return false;
+  }
+  if (!o.screenshot.empty() && !cli::CheckOutputFile("--screenshot", o.screenshot, error)) {
+    return false;
+  }
+  return true;
+}
+
+bool ParseDemoOptions(const std::vector<std::string>& args, DemoOptions* out, std::string* error) {
+  CLI::App demo("the demo window", "demo");
+  DemoOptionReader reader(&demo);
+  // CLI11 reads the arguments from the back.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    demo.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    *error = e.what();
+    return false;
+  }
+  return reader.Take(out, error);
 }
 
 }  // namespace koreal::demo

@@ -638,8 +638,8 @@ void DemoSource::ShowCursor() {
 
 // --- The end --------------------------------------------------------------------------------
 
-void DemoSource::WriteState() {
-  if (settings_.statePath.empty()) return;
+bool DemoSource::WriteState() {
+  if (settings_.statePath.empty()) return true;
   PanelsState panels;
   const std::vector<DemoLocale>& locales = tools_->locales();
   panels.locale = model_->locale < locales.size() ? locales[model_->locale].label : "";
@@ -665,17 +665,26 @@ void DemoSource::WriteState() {
   panels.settled = framesOwed_ == 0 && !panelsStale_ && !PanelsChanged() && !tools_->busy();
   const SDL_Point pointer = uiReady_ ? ui_.Pointer() : SDL_Point{-1, -1};
   panels.pointer = {pointer.x, pointer.y};
-  WriteStateFile(settings_.statePath, StateJson(*scenario_, ++stateSerial_, panels));
+  std::string reason;
+  if (WriteStateFile(settings_.statePath, StateJson(*scenario_, ++stateSerial_, panels), &reason)) {
+    return true;
+  }
+  std::fprintf(stderr, "koreal demo: cannot write the state to %s: %s\n",
+               settings_.statePath.c_str(), reason.c_str());
+  return false;
 }
 
-void DemoSource::Finish() {
+bool DemoSource::Finish() {
+  bool written = true;
   if (tookOver_) {
     framesOwed_ = std::max(framesOwed_, 1);
     exposed_ = true;
     Frame(GetCurrentTime());
-    if (!settings_.screenshotPath.empty() && !window_.SavePng(settings_.screenshotPath)) {
-      std::fprintf(stderr, "koreal demo: cannot write the screenshot %s\n",
-                   settings_.screenshotPath.c_str());
+    std::string reason;
+    if (!settings_.screenshotPath.empty() && !window_.SavePng(settings_.screenshotPath, &reason)) {
+      std::fprintf(stderr, "koreal demo: cannot write the screenshot %s: %s\n",
+                   settings_.screenshotPath.c_str(), reason.c_str());
+      written = false;
     }
   }
   if (recorder_ != nullptr && recording_ != nullptr) {
@@ -691,8 +700,13 @@ void DemoSource::Finish() {
     recorder_->Finish(texts, scenario_->events());
     *recording_ << recorder_->Take();
     recording_->flush();
+    if (!*recording_) {
+      std::fprintf(stderr, "koreal demo: cannot write the recording %s\n",
+                   settings_.recordPath.c_str());
+      written = false;
+    }
   }
-  WriteState();
+  return WriteState() && written;
 }
 
 // --- Where things are ---------------------------------------------------------------------------

@@ -63,9 +63,12 @@ class DemoSource : public win16::InputSource {
   win16::DueTime PollQuietUntil(DWORD now) override;
 
   // After the main loop has ended: the last picture, the checks of the recording, the state.
-  void Finish();
+  // False when something it writes at the end (the screenshot, the recording, the state)
+  // could not be written, which it has said.
+  bool Finish();
   // The state file, now; run by the tool window, where the host may run code.
-  void WriteState();
+  // False when the state could not be written, which it has said.
+  bool WriteState();
   // SIGUSR1 arrived: the state is to be written.
   static void RequestState();
 

@@ -7,6 +7,7 @@
 
 #include "demo/locales.h"
 #include "demo/text.h"
+#include "files/output_file.h"
 #include "play/scenario.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"
@@ -154,7 +155,7 @@ std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels)
   return json;
 }
 
-bool WriteStateFile(const std::string& path, const std::string& json) {
+bool WriteStateFile(const std::string& path, const std::string& json, std::string* reason) {
   if (path == "-") {
     // One line a state on standard output, for a reader that waits for each.
     std::string line;
@@ -162,17 +163,11 @@ bool WriteStateFile(const std::string& path, const std::string& json) {
       if (c != '\n') line += c;
     }
     std::fputs((line + "\n").c_str(), stdout);
-    return std::fflush(stdout) == 0;
+    if (std::fflush(stdout) == 0) return true;
+    *reason = "standard output refused it";
+    return false;
   }
-  const std::string scratch = path + ".part";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << json;
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(scratch, path, ec);
-  return !ec;
+  return WriteWholeFile(path, json, reason);
 }
 
 }  // namespace koreal::demo

@@ -53,7 +53,8 @@ struct PanelsState {
 std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels);
 
 // Writes it to the file whole (through a scratch file renamed over it, so that a reader never
-// sees half of it), or for "-" as one line on standard output; false when it cannot.
-bool WriteStateFile(const std::string& path, const std::string& json);
+// sees half of it, and no scratch file is left when it fails), or for "-" as one line on
+// standard output; false with the reason when it cannot.
+bool WriteStateFile(const std::string& path, const std::string& json, std::string* reason);
 
 }  // namespace koreal::demo

@@ -72,7 +72,13 @@ std::string LuaValue(const vbhost::Value& v) {
 }
 
 std::string ShownValue(const PropertyRow& row) {
-  if (row.error != 0) return "(" + ErrorText(row.error) + ")";
+  if (row.error != 0) {
+    // Appended to one string: the error's text goes between the brackets where it is read.
+    std::string shown = "(";
+    shown += ErrorText(row.error);
+    shown += ')';
+    return shown;
+  }
   if (const auto* s = std::get_if<std::string>(&row.value)) return Utf8FromCp1252(*s);
   if (const auto* d = std::get_if<double>(&row.value)) {
     char text[32];

@@ -1,44 +1,17 @@
 #include "demo/window.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "files/output_file.h"
+#include "win16/display.h"
 
 namespace koreal::demo {
 namespace {
 
 // What the window system keeps for its own frame around a window.
 constexpr int kFrameAllowance = 48;
-
-struct File {
-  FILE* f;
-  ~File() {
-    if (f != nullptr) std::fclose(f);
-  }
-};
-
-bool WriteRgbaPng(const std::vector<uint8_t>& rgba, int width, int height, FILE* f) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
-    png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    png_write_row(png, rgba.data() + static_cast<size_t>(y) * width * 4);
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
 
 }  // namespace
 
@@ -283,21 +256,28 @@ void DemoWindow::Present(bool everything) {
   damage_.clear();
 }
 
-bool DemoWindow::SavePng(const std::string& path) {
+bool DemoWindow::SavePng(const std::string& path, std::string* reason) {
   SDL_Surface* surface = Surface();
-  if (surface == nullptr) return false;
-  const int w = surface->w;
-  const int h = surface->h;
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  if (surface == nullptr) {
+    *reason = "the window has no picture";
+    return false;
+  }
+  // The window's pixels as 0x00RRGGBB, the way the platform's pictures hold them.
+  win16::Picture picture;
+  picture.width = surface->w;
+  picture.height = surface->h;
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
   SDL_LockSurface(surface);
-  const int converted =
-      SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4);
+  const int converted = SDL_ConvertPixels(picture.width, picture.height, surface->format->format,
+                                          surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGB888,
+                                          picture.pixels.data(), picture.width * 4);
   SDL_UnlockSurface(surface);
-  if (converted != 0) return false;
-  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0xFF;  // the window is opaque
-  File file{std::fopen(path.c_str(), "wb")};
-  return file.f != nullptr && WriteRgbaPng(rgba, w, h, file.f);
+  std::string png;
+  if (converted != 0 || !win16::EncodePng(picture, &png)) {
+    *reason = "its picture could not be made";
+    return false;
+  }
+  return WriteWholeFile(path, png, reason);
 }
 
 }  // namespace koreal::demo

@@ -65,8 +65,8 @@ class DemoWindow {
   // Hands what changed to the window system; everything after an exposure.
   void Present(bool everything);
 
-  // Writes what the window shows now as a PNG file; false when it cannot.
-  bool SavePng(const std::string& path);
+  // Writes what the window shows now as a PNG file; false with the reason when it cannot.
+  bool SavePng(const std::string& path, std::string* reason);
 
  private:
   SDL_Surface* Surface();

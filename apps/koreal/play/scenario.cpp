@@ -126,6 +126,7 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
                                                  : win16::ClockMode::Virtual);
   host_ = std::make_unique<vbhost::Host>();
   host_->SetStrict(true);
+  if (options_.hostVersion != 0) host_->SetVersion(options_.hostVersion);
   L_ = luaL_newstate();
   luaL_openlibs(L_);
   lua_pushlightuserdata(L_, this);
@@ -216,6 +217,10 @@ std::string Scenario::Where(lua_State* L, int level) const {
   return where;
 }
 
+void Scenario::CheckHeld() {
+  ++heldChecks_;
+}
+
 void Scenario::CheckFailed(lua_State* L, const std::string& what) {
   ++failedChecks_;
   std::fprintf(stderr, "%s: %s\n", Where(L, 1).c_str(), what.c_str());
@@ -242,7 +247,7 @@ void Scenario::AddScriptFolderToPath() {
 bool Scenario::Load() {
   AddScriptFolderToPath();
   if (luaL_loadfile(L_, options_.script.c_str()) != LUA_OK) {
-    ReportError(std::string("koreal play: ") + lua_tostring(L_, -1));
+    ReportError(options_.command + ": " + lua_tostring(L_, -1));
     lua_pop(L_, 1);
     return false;
   }
@@ -256,18 +261,18 @@ bool Scenario::Load() {
 
 int Scenario::Run() {
   if (!options_.winIni.empty() && !CanRead(options_.winIni)) {
-    ReportError("koreal play: cannot read the WIN.INI file " + options_.winIni);
+    ReportError(options_.command + ": cannot read the WIN.INI file " + options_.winIni);
     return kScriptFailed;
   }
   winIni_ = MakeScratchWinIni(options_.winIni);
   if (winIni_.empty()) {
-    ReportError("koreal play: cannot make the scenario's WIN.INI");
+    ReportError(options_.command + ": cannot make the scenario's WIN.INI");
     return kScriptFailed;
   }
   scratchDir_ = std::filesystem::path(winIni_).parent_path().string();
   std::string localeError;
   if (!options_.locale.empty() && !WriteLocaleToWinIni(options_.locale, winIni_, &localeError)) {
-    ReportError("koreal play: " + localeError);
+    ReportError(options_.command + ": " + localeError);
     return kScriptFailed;
   }
   win16::SetWinIniPath(winIni_.c_str());
@@ -278,7 +283,7 @@ int Scenario::Run() {
       // The dead coroutine keeps the stack that raised the error, so its line can be found.
       const char* msg = lua_tostring(co, -1);
       PushLocated(co, 0, msg != nullptr ? msg : "error object is not a string");
-      ReportError(std::string("koreal play: ") + lua_tostring(co, -1));
+      ReportError(options_.command + ": " + lua_tostring(co, -1));
       lua_pop(co, 1);
       PostQuitMessage(0);
     } else if (options_.window == nullptr) {
@@ -293,8 +298,30 @@ int Scenario::Run() {
   MainLoop();
   StopTimeLimit();
   win16::SetInputSource(nullptr);
+  if (options_.window == nullptr) PrintSummary();
   if (scriptFailed_) return kScriptFailed;
   return failedChecks_ == 0 ? kAllHeld : kCheckFailed;
+}
+
+void Scenario::PrintSummary() const {
+  if (options_.quiet) return;
+  const std::string name = std::filesystem::path(options_.script).filename().string();
+  std::printf("%s: %s: %d check%s held, %d failed%s\n", options_.command.c_str(), name.c_str(),
+              heldChecks_, heldChecks_ == 1 ? "" : "s", failedChecks_,
+              scriptFailed_ ? "; the script failed" : "");
+  std::fflush(stdout);
+}
+
+const std::string& Scenario::ShotsFolder() {
+  if (!options_.shotsDir.empty() || shotsMade_) return options_.shotsDir;
+  shotsMade_ = true;
+  // A folder of the run's own, which stays when the run ends: it holds what the run drew.
+  std::string dir = std::filesystem::temp_directory_path() / "koreal-shots-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) return options_.shotsDir;
+  options_.shotsDir = dir;
+  std::fprintf(stderr, "%s: screenshots go to %s (--shots names the folder)\n",
+               options_.command.c_str(), dir.c_str());
+  return options_.shotsDir;
 }
 
 void Scenario::Dispatch(const MSG& m) {

@@ -28,8 +28,12 @@ struct PlayOptions {
   std::string script;
   std::string winIni;    // the WIN.INI the scenario starts from; empty for none
   std::string locale;    // a locale whose [intl] values are set in it, "fr-FR"; empty for none
-  std::string shotsDir;  // where screenshot() writes; empty: beside the script
+  std::string shotsDir;  // where screenshot() writes; empty: a temporary folder of its own
   bool trace = false;
+  bool quiet = false;      // no summary line at the end
+  USHORT hostVersion = 0;  // the host version libraries are loaded under; 0: the host's default
+  // The command that runs the scenario, as its messages begin: "koreal play", "koreal demo".
+  std::string command = "koreal play";
   double timeLimit = kDefaultTimeLimit;
   // Set by `koreal demo`: the window system's input source, which takes over from the script
   // (asking it first while it runs). The run is then on the real clock and goes on after the
@@ -61,7 +65,11 @@ class Scenario {
   // loop outside the script fired an event.
   lua_State* current() const { return current_; }
 
+  void CheckHeld();
   void CheckFailed(lua_State* L, const std::string& what);
+  // The folder screenshot() writes into: --shots, else a temporary folder made at the first
+  // screenshot and named on standard error; empty when none could be made.
+  const std::string& ShotsFolder();
   // An error of the script or of an event procedure: reported, and the run ends with status 2.
   void ReportError(const std::string& message);
 
@@ -122,6 +130,8 @@ class Scenario {
   void NestedUntilInputDone();
   void Finish();
   void RemoveScratch();
+  // "koreal play: first.lua: 12 checks held, 0 failed", unless --quiet.
+  void PrintSummary() const;
   // The Lua thread that runs script code now: the script's coroutine while it is resumed,
   // otherwise the main thread (event procedures fired from the main loop).
   lua_State* Running() const;
@@ -152,7 +162,9 @@ class Scenario {
   std::string scratchDir_;                        // holds winIni_; removed on every way out
   std::string limitText_;                         // the time limit as the report gives it: "300 s"
   volatile std::sig_atomic_t pastTimeLimit_ = 0;  // set by the alarm
+  int heldChecks_ = 0;
   int failedChecks_ = 0;
+  bool shotsMade_ = false;  // the temporary folder for screenshots was asked for
   bool scriptFailed_ = false;
   LPARAM pumpMarker_ = 0;
   int dispatching_ = 0;           // messages being handled by the run's loops, nested ones included

@@ -74,6 +74,7 @@ void Scenario::Exit(int code) {
   int status = code;
   if (failedChecks_ > 0 && status < kCheckFailed) status = kCheckFailed;
   if (scriptFailed_ && status < kScriptFailed) status = kScriptFailed;
+  if (options_.window == nullptr) PrintSummary();
   EndNow(status);
 }
 
@@ -88,7 +89,7 @@ void Scenario::EndNow(int status) {
 
 void Scenario::EndOnFaults() {
   win16::SetFaultHandler([this](const win16::ProtectionFault& fault) {
-    ReportError("koreal play: " + ScriptPosition() + win16::DescribeFault(fault));
+    ReportError(options_.command + ": " + ScriptPosition() + win16::DescribeFault(fault));
     EndNow(kScriptFailed);
   });
 }

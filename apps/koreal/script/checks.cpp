@@ -38,13 +38,18 @@ int Expect(lua_State* L) {
   if (!lua_toboolean(L, 1)) {
     const char* message = luaL_optstring(L, 2, "expectation");
     Scenario::Of(L).CheckFailed(L, std::string("expect failed: ") + message);
+  } else {
+    Scenario::Of(L).CheckHeld();
   }
   return 0;
 }
 
 int ExpectEq(lua_State* L) {
   luaL_checkany(L, 2);
-  if (lua_compare(L, 1, 2, LUA_OPEQ)) return 0;
+  if (lua_compare(L, 1, 2, LUA_OPEQ)) {
+    Scenario::Of(L).CheckHeld();
+    return 0;
+  }
   const char* label = luaL_optstring(L, 3, "value");
   PushShown(L, 2);
   PushShown(L, 1);

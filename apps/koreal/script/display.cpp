@@ -119,13 +119,20 @@ int HelpRequests(lua_State* L) {
 }
 
 // screenshot("file.png"): the form of the focus control, else of the first control; a
-// relative name goes into the --shots folder when one was given.
+// relative name goes into the --shots folder, or a temporary folder of the run's when none was
+// given, never into the current folder.
 // Writes the picture; false with a message on the stack.
 bool WriteScreenshot(lua_State* L, const char* name) {
   std::filesystem::path file = name;
   Scenario& s = Scenario::Of(L);
-  const std::string& dir = s.options().shotsDir;
-  if (file.is_relative() && !dir.empty()) file = std::filesystem::path(dir) / file;
+  if (file.is_relative()) {
+    const std::string& dir = s.ShotsFolder();
+    if (dir.empty()) {
+      lua_pushfstring(L, "no folder for the screenshot %s could be made", name);
+      return false;
+    }
+    file = std::filesystem::path(dir) / file;
+  }
   vbhost::Host& host = s.host();
   HWND form = 0;
   for (HCTL c : host.Controls()) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "contracts/realinputdata.h"
+#include "files/install_layout.h"
 #include "play/scenario.h"
 #include "win16/kernel.h"
 
@@ -28,12 +29,11 @@ int RaiseErr(lua_State* L, ERR err, const char* what, const char* name) {
   return lua_error(L);
 }
 
-// The control libraries beside the program, loaded in name order until one knows the class.
+// The program's control libraries, loaded in name order until one knows the class.
 bool EnsureModel(vbhost::Host& host, const std::string& className) {
   if (host.FindModel(className) != nullptr) return true;
   std::error_code ec;
-  std::filesystem::path lib =
-      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / ".." / "lib";
+  const std::filesystem::path lib = ModuleFolder();
   std::vector<std::filesystem::path> modules;
   for (const auto& entry : std::filesystem::directory_iterator(lib, ec)) {
     if (entry.path().extension() == ".vbx") modules.push_back(entry.path());

@@ -15,44 +15,13 @@ namespace {
 
 constexpr uint32_t kUnpainted = 0x00FFFFFF;
 
-struct File {
-  FILE* f;
-  ~File() {
-    if (f != nullptr) fclose(f);
-  }
-};
-
-bool WritePng(const Picture& picture, FILE* f) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<png_byte> row(static_cast<size_t>(picture.width) * 3);
-  if (setjmp(png_jmpbuf(png)) != 0) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const uint32_t p = picture.at(x, y);
-      row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
-      row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
-      row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
+// libpng writes through this into the string being made.
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
 }
+
+void NoFlush(png_structp) {}
 
 }  // namespace
 
@@ -87,13 +56,50 @@ Picture CaptureWindow(HWND hwnd) {
   return picture;
 }
 
+bool EncodePng(const Picture& picture, std::string* out) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<size_t>(picture.width) * 3);
+  std::string bytes;
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &bytes, AppendToString, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint32_t p = picture.at(x, y);
+      row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
+      row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
+      row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  *out = std::move(bytes);
+  return true;
+}
+
 bool SaveWindowPng(HWND hwnd, const char* path) {
   if (path == nullptr) return false;
-  const Picture picture = CaptureWindow(hwnd);
-  if (picture.width <= 0 || picture.height <= 0) return false;
-  File file{fopen(path, "wb")};
-  if (file.f == nullptr) return false;
-  return WritePng(picture, file.f);
+  std::string png;
+  if (!EncodePng(CaptureWindow(hwnd), &png)) return false;
+  FILE* f = fopen(path, "wb");
+  if (f == nullptr) return false;
+  const bool written = fwrite(png.data(), 1, png.size(), f) == png.size();
+  // The last of it reaches the file only when it is closed.
+  return fclose(f) == 0 && written;
 }
 
 }  // namespace win16

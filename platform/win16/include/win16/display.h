@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "win16/types.h"
@@ -22,6 +23,9 @@ struct Picture {
 WIN16_EXT Picture CaptureWindow(HWND hwnd);
 // Writes the window's picture as a PNG file; false when the window or the file fails.
 WIN16_EXT bool SaveWindowPng(HWND hwnd, const char* path);
+// A picture as the bytes of a PNG file (8-bit RGB); false when it is empty or cannot be made.
+// The one PNG writer of the program: screenshots of windows and the demo window's picture.
+WIN16_EXT bool EncodePng(const Picture& picture, std::string* png);
 
 // How many drawing calls have reached a surface so far: a display that shows the surfaces
 // copies them again only when this has moved (or the caret or the windows changed).
