@@ -1,7 +1,12 @@
 #include "demo/beep.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace koreal::demo {
@@ -27,6 +32,30 @@ std::vector<int16_t> Tone() {
   return tone;
 }
 
+// While it lives, what is written to standard error goes nowhere: the sound libraries that SDL
+// opens say at length that there is no sound card, where one line of the demo's says enough.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 Beeper::~Beeper() {
@@ -36,29 +65,35 @@ Beeper::~Beeper() {
 
 bool Beeper::Beep() {
   if (noDevice_) return false;
-  if (!audioStarted_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      noDevice_ = true;
-      return false;
-    }
-    audioStarted_ = true;
-  }
-  if (device_ == 0) {
-    SDL_AudioSpec want{};
-    want.freq = kRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) {
-      noDevice_ = true;
-      return false;
-    }
+  if (device_ == 0 && !Open()) {
+    noDevice_ = true;
+    std::fprintf(stderr, "koreal demo: no sound device (%s); a beep flashes the form instead\n",
+                 reason_.c_str());
+    return false;
   }
   static const std::vector<int16_t> tone = Tone();
   SDL_QueueAudio(device_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+bool Beeper::Open() {
+  QuietStandardError quiet;
+  if (!audioStarted_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      reason_ = SDL_GetError();
+      return false;
+    }
+    audioStarted_ = true;
+  }
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) reason_ = SDL_GetError();
+  return device_ != 0;
 }
 
 void Beeper::Idle() {

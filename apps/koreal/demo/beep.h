@@ -1,8 +1,11 @@
 // MessageBeep in the demo: a short tone on the audio device, opened for the beep and closed once
-// it has played, so that an idle demo keeps no audio running.
+// it has played, so that an idle demo keeps no audio running. Where there is no sound device it
+// says so once, in one line, and the demo flashes the form for each beep instead.
 #pragma once
 
 #include <SDL2/SDL.h>
+
+#include <string>
 
 namespace koreal::demo {
 
@@ -20,9 +23,14 @@ class Beeper {
   bool playing() const { return device_ != 0; }
 
  private:
+  // Starts the audio and opens the device, the sound libraries' own complaints silenced; false
+  // with the reason kept.
+  bool Open();
+
   SDL_AudioDeviceID device_ = 0;
   bool audioStarted_ = false;
   bool noDevice_ = false;
+  std::string reason_;
 };
 
 }  // namespace koreal::demo

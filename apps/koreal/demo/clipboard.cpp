@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "demo/text.h"
+#include "locale/ansi_text.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"
 #include "win16/user.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "demo/event_log.h"
-#include "demo/text.h"
 #include "design/palette.h"
+#include "locale/ansi_text.h"
 #include "play/scenario.h"
 #include "win16/display.h"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "demo/locales.h"
-#include "demo/text.h"
 #include "files/output_file.h"
+#include "locale/ansi_text.h"
 #include "play/scenario.h"
 #include "win16/kernel.h"
 #include "win16/paint.h"

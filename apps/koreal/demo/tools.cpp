@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "demo/recorder.h"
-#include "demo/text.h"
 #include "korun/help.h"
+#include "locale/ansi_text.h"
 #include "win16/kernel.h"
 #include "win16/user.h"
 

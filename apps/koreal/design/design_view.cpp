@@ -1,7 +1,7 @@
 #include "design/design_view.h"
 
-#include "demo/text.h"
 #include "korun/help.h"
+#include "locale/ansi_text.h"
 #include "win16/clock.h"
 #include "win16/display.h"
 

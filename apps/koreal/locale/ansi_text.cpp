@@ -48,6 +48,25 @@ bool SymbolCharToWindows1252(UChar32 c, std::string* out) {
   return U_SUCCESS(status) && ToWindows1252(compatible, out);
 }
 
+// One converter of each kind for each thread that converts typed and shown text, which happens
+// at every frame: opening one costs more than the conversion of a line.
+UConverter* ReadingWindows1252() {
+  thread_local Converter converter = OpenWindows1252(false);
+  return converter.get();
+}
+
+UConverter* DroppingWindows1252() {
+  thread_local Converter converter = [] {
+    Converter c = OpenWindows1252(false);
+    UErrorCode status = U_ZERO_ERROR;
+    if (c != nullptr) {
+      ucnv_setFromUCallBack(c.get(), UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr, &status);
+    }
+    return U_SUCCESS(status) ? std::move(c) : nullptr;
+  }();
+  return converter.get();
+}
+
 }  // namespace
 
 bool ToWindows1252(const icu::UnicodeString& text, std::string* out) {
@@ -65,15 +84,57 @@ bool ToWindows1252(const icu::UnicodeString& text, std::string* out) {
 }
 
 icu::UnicodeString FromWindows1252(std::string_view bytes) {
-  Converter c = OpenWindows1252(false);
+  UConverter* c = ReadingWindows1252();
   if (c == nullptr) return {};
+  ucnv_resetToUnicode(c);
   icu::UnicodeString text;
   UErrorCode status = U_ZERO_ERROR;
   int32_t capacity = static_cast<int32_t>(bytes.size()) + 1;
-  int32_t n = ucnv_toUChars(c.get(), text.getBuffer(capacity), capacity, bytes.data(),
+  int32_t n = ucnv_toUChars(c, text.getBuffer(capacity), capacity, bytes.data(),
                             static_cast<int32_t>(bytes.size()), &status);
   text.releaseBuffer(U_SUCCESS(status) ? n : 0);
   return text;
+}
+
+std::string Cp1252FromUtf8(std::string_view utf8) {
+  // Each malformed sequence becomes U+FFFD, which the code page lacks and so drops.
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  UConverter* c = DroppingWindows1252();
+  if (c == nullptr) return {};
+  ucnv_resetFromUnicode(c);
+  std::string bytes(static_cast<size_t>(text.length()) + 1, '\0');
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t n = ucnv_fromUChars(c, bytes.data(), static_cast<int32_t>(bytes.size()),
+                                    text.getBuffer(), text.length(), &status);
+  if (U_FAILURE(status)) return {};
+  bytes.resize(static_cast<size_t>(n));
+  return bytes;
+}
+
+std::string Utf8FromCp1252(std::string_view bytes) {
+  std::string utf8;
+  FromWindows1252(bytes).toUTF8String(utf8);
+  return utf8;
+}
+
+std::string ClipboardFromUtf8(std::string_view utf8) {
+  std::string out;
+  for (char c : Cp1252FromUtf8(utf8)) {
+    if (c == '\0') break;
+    if (c == '\n' && (out.empty() || out.back() != '\r')) out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string Utf8FromClipboard(std::string_view bytes) {
+  std::string lf;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    lf.push_back(bytes[i]);
+  }
+  return Utf8FromCp1252(lf);
 }
 
 bool LocaleSymbolToWindows1252(const icu::UnicodeString& symbol, std::string* out) {

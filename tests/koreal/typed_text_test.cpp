@@ -1,11 +1,12 @@
-// The demo's text edge: the window system's UTF-8 and the emulated world's Windows-1252.
+// The demo's text edge: the window system's UTF-8 and the emulated world's Windows-1252, through
+// ICU's converter.
 #include <gtest/gtest.h>
 
-#include "demo/text.h"
+#include "locale/ansi_text.h"
 
 namespace {
 
-using namespace koreal::demo;
+using namespace koreal;
 
 struct Conversion {
   const char* what;
@@ -91,13 +92,16 @@ TEST(DemoClipboard, LinesEndInCrLfOnTheEmulatedSideAndLfOnTheWindowSystems) {
       << "CF_TEXT ends at a NUL";
 }
 
-TEST(DemoText, EveryWindows1252ByteComesBackFromItsCodePoint) {
+TEST(DemoText, EveryWindows1252ByteComesBackFromItsUtf8) {
   for (int b = 1; b < 256; ++b) {
-    const char32_t cp = CodePointFromCp1252(static_cast<unsigned char>(b));
-    EXPECT_EQ(Cp1252FromCodePoint(cp), b) << "byte " << b;
+    const std::string byte(1, static_cast<char>(b));
+    const std::string utf8 = Utf8FromCp1252(byte);
+    EXPECT_FALSE(utf8.empty()) << "byte " << b;
+    EXPECT_EQ(Cp1252FromUtf8(utf8), byte) << "byte " << b;
   }
-  EXPECT_EQ(Cp1252FromCodePoint(0x0080), -1) << "0x80 is the euro sign's";
-  EXPECT_EQ(Cp1252FromCodePoint(0x0100), -1);
+  EXPECT_EQ(Utf8FromCp1252("\x80"), "\xE2\x82\xAC") << "0x80 is the euro sign";
+  EXPECT_EQ(Cp1252FromUtf8("\xC2\x80"), "") << "U+0080 has no byte: 0x80 is the euro sign's";
+  EXPECT_EQ(Cp1252FromUtf8("\xC4\x80"), "") << "U+0100";
 }
 
 }  // namespace
