@@ -110,6 +110,7 @@ int ReadCommandLine(int argc, const char* const* argv, CommandLine* line, std::o
   app.set_version_flag("--version", Version(), "print the program's version and end");
   app.set_help_flag("-h,--help", "print this help and end");
   app.require_subcommand(0, 1);
+  app.allow_extras();  // a word before the command is named below, as the program's own
   CLI::App* play = app.add_subcommand("play",
                                       "run a scenario in the terminal: exit status 0 "
                                       "when every check held, 1 when one failed, 2 "
@@ -142,6 +143,9 @@ int ReadCommandLine(int argc, const char* const* argv, CommandLine* line, std::o
     return fail(met.empty() ? nullptr : met.back(), e.what());
   }
   std::string error;
+  for (const std::string& word : app.remaining(false)) {
+    return fail(nullptr, "unknown option " + word + " (the options of a command follow it)");
+  }
   if (play->parsed()) {
     line->command = Command::Play;
     if (!playReader.Take(&line->play, &error)) return fail(play, error);

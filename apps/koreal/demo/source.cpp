@@ -669,8 +669,8 @@ bool DemoSource::WriteState() {
   if (WriteStateFile(settings_.statePath, StateJson(*scenario_, ++stateSerial_, panels), &reason)) {
     return true;
   }
-  std::fprintf(stderr, "koreal demo: cannot write the state to %s: %s\n",
-               settings_.statePath.c_str(), reason.c_str());
+  std::fprintf(stderr, "koreal demo: cannot write the state %s: %s\n", settings_.statePath.c_str(),
+               reason.c_str());
   return false;
 }
 
