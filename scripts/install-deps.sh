@@ -13,6 +13,7 @@ packages=(
   libicu-dev
   qtbase5-dev
   binutils python3
+  libcli11-dev help2man dpkg-dev file xauth
 )
 
 missing=()

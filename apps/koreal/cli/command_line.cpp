@@ -37,8 +37,7 @@ class PlayOptionReader {
                      "set the [intl] values of its WIN.INI from this locale (fr-FR)")
         ->type_name("NAME");
     play->add_option("--shots", read_.shotsDir,
-                     "the folder screenshot() writes into (default: a temporary one, named "
-                     "when used)")
+                     "where screenshot() writes (default: a temporary folder it names)")
         ->type_name("DIR");
     play->add_option("--timeout", timeout_, "end the run after this long (default 300)")
         ->type_name("SECONDS");
@@ -104,17 +103,17 @@ std::string Version() {
 int ReadCommandLine(int argc, const char* const* argv, CommandLine* line, std::ostream& out,
                     std::ostream& err) {
   CLI::App app(
-      "Runs scenarios of the KoRealInput amount box in its 16-bit Windows host (play), or opens "
-      "a form of it in a window (demo).",
+      "Runs scenarios of the KoRealInput amount box in its 16-bit Windows host (play), or\n"
+      "opens a form of it in a window (demo).",
       kProgram);
   app.set_version_flag("--version", Version(), "print the program's version and end");
   app.set_help_flag("-h,--help", "print this help and end");
   app.require_subcommand(0, 1);
   app.allow_extras();  // a word before the command is named below, as the program's own
-  CLI::App* play = app.add_subcommand("play",
-                                      "run a scenario in the terminal: exit status 0 "
-                                      "when every check held, 1 when one failed, 2 "
-                                      "when the script failed");
+  CLI::App* play = app.add_subcommand("play", "run a scenario in the terminal");
+  play->footer(
+      "Exit status: 0 when every check held, 1 when one failed, 2 when the script failed\n"
+      "(an error, a general protection fault, the time limit) or the command line is wrong.");
   CLI::App* demo = app.add_subcommand("demo", "open a form in a window, to type into and watch");
   for (CLI::App* command : {play, demo})
     command->set_help_flag("-h,--help", "print this help and end");

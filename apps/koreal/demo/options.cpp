@@ -10,12 +10,9 @@ namespace koreal::demo {
 DemoOptionReader::DemoOptionReader(CLI::App* demo) : app_(demo) {
   demo->allow_extras();  // named by Take()
   demo->add_option("SCRIPT", read_.script,
-                   "the script that makes the form and its event procedures (default: the demo "
-                   "form among the examples)")
+                   "the form's script (default: the demo form among the examples)")
       ->type_name("SCRIPT.lua");
-  demo->add_option("--zoom", zoom_,
-                   "show the emulated screen at this whole zoom (default: the largest that fits, "
-                   "up to 3)")
+  demo->add_option("--zoom", zoom_, "a whole zoom, 1 to 3 (default: the largest that fits)")
       ->type_name("N");
   demo->add_flag("--design", read_.design, "open the form in the host's design mode");
   demo->add_option("--record", read_.record, "write the session as a scenario that plays back")
@@ -24,8 +21,7 @@ DemoOptionReader::DemoOptionReader(CLI::App* demo) : app_(demo) {
       ->type_name("NAME");
   demo->add_option("--win-ini", read_.winIni, "start from this WIN.INI")->type_name("FILE");
   demo->add_option("--state", read_.state,
-                   "write what the form holds as JSON at the end and at each SIGUSR1 (- for "
-                   "standard output)")
+                   "write the form's state as JSON at the end and at SIGUSR1 (-: stdout)")
       ->type_name("FILE");
   demo->add_option("--screenshot", read_.screenshot, "save the window's picture as it ends")
       ->type_name("FILE.png");
