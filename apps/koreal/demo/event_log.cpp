@@ -112,8 +112,14 @@ EventKind KindOf(std::string_view line) {
 
 std::string KeyName(int vk) {
   if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, char(vk));
-  if (vk >= 0x60 && vk <= 0x69) return "Num " + std::to_string(vk - 0x60);
-  if (vk >= 0x70 && vk <= 0x87) return "F" + std::to_string(vk - 0x70 + 1);
+  // A prefix and the key's number, appended in order to one string.
+  const auto numbered = [](const char* prefix, int number) {
+    std::string named = prefix;
+    named += std::to_string(number);
+    return named;
+  };
+  if (vk >= 0x60 && vk <= 0x69) return numbered("Num ", vk - 0x60);
+  if (vk >= 0x70 && vk <= 0x87) return numbered("F", vk - 0x70 + 1);
   for (const Named& k : kNamedKeys) {
     if (k.vk == vk) return k.name;
   }

@@ -109,8 +109,13 @@ bool Reader::NextLine(Line* line) {
 
 bool Reader::CheckName(const Line& line, std::string_view name, const char* what) {
   if (IsFormName(name)) return true;
-  return Fail(line.number, "\"" + std::string(name) + "\" is no " + what +
-                               " name: a letter, then letters, digits or _, at most 40");
+  // Appended in order to one string, the name quoted where it is read.
+  std::string message = "\"";
+  message += name;
+  message += "\" is no ";
+  message += what;
+  message += " name: a letter, then letters, digits or _, at most 40";
+  return Fail(line.number, message);
 }
 
 bool Reader::ReadProperty(const Line& line, FormProperty* out) {
