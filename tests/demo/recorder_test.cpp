@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "demo/recorder.h"
 #include "win16/user.h"
@@ -114,11 +116,79 @@ TEST(RecordingHead, HoldsTheSettingsAndTheFormsScriptBeforeWhatThePersonDid) {
       "host.mode = \"design\"\n"
       "intl{ sDecimal=\",\", iNegCurr=8 }\n"
       "-- The form's script, as examples/form.lua had it.\n"
-      "(function()\nlocal f = Form{}\nend)()\n"
+      "local koreal_form_script = function(...)\nlocal f = Form{}\nend\n"
+      "-- The last line of a whole recording says so; one cut short fails when it is played.\n"
+      "local koreal_recording <close> = setmetatable({}, { __close = function(r)\n"
+      "  expect(r.whole, \"the recording was cut short: it does not hold the whole session\")\n"
+      "end })\n"
+      "koreal_form_script(...)\n"
       "-- What the person did.\n";
   ASSERT_GE(head.size(), expected.size());
   EXPECT_EQ(head.substr(head.size() - expected.size()), expected);
   EXPECT_EQ(head.rfind("-- Recorded by `koreal demo` from examples/form.lua.", 0), 0u);
+}
+
+// The form's script runs as the chunk it was: a first line for the shell is no Lua, `...` is
+// the chunk's arguments, a `return` ends the script alone.
+TEST(RecordingHead, RunsTheScriptAsAChunkOfItsOwn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#!/usr/bin/env koreal\nlocal f = Form{}\n", "--#!/usr/bin/env koreal\nlocal f = Form{}\n"},
+      {"local args = {...}\n", "local args = {...}\n"},
+      {"# not a shell line either\n", "--# not a shell line either\n"},
+      {"local f = Form{} -- # a comment\n", "local f = Form{} -- # a comment\n"},
+      {"", ""},
+  };
+  for (const auto& [script, body] : cases) {
+    EXPECT_EQ(koreal::demo::AsChunkBody(script), body) << script;
+  }
+}
+
+// Characters above 0x7F and below the blank in hexadecimal escapes: the bytes exact, and
+// readable against the code page's tables.
+TEST(RecordingText, QuotesBytesExactlyAndReadably) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xA3"
+       "0.56",
+       "\"\\xA30.56\""},
+      {"\x80"
+       "1",
+       "\"\\x801\""},
+      {"1\xA0"
+       "234,50 \x80",
+       "\"1\\xA0234,50 \\x80\""},
+      {"\xE9t\xE9", "\"\\xE9t\\xE9\""},
+      {"a\tb\x7F", "\"a\\x09b\\x7F\""},
+      {"say \"5\" \\ 6\n", "\"say \\\"5\\\" \\\\ 6\\n\""},
+      {std::string("nul\0", 4) + "9", "\"nul\\x009\""},
+  };
+  for (const auto& [bytes, literal] : cases) {
+    EXPECT_EQ(koreal::demo::LuaQuote(bytes), literal) << bytes;
+  }
+}
+
+// While a spin button is held the time before the next statement is counted in its steps,
+// then the milliseconds after the last, no more than the time left before the next step.
+TEST(RecordingSpin, AHoldIsCountedInTheButtonsSteps) {
+  Recorder r;
+  r.Start(0);
+  r.Mouse(100, "mouse_down", "Spin", 5, 6);
+  r.SpinStep(503, "Spin", 604);
+  r.SpinStep(606, "Spin", 707);
+  r.Mouse(640, "mouse_up", "Spin", 5, 6);
+  r.Mouse(700, "mouse_down", "Spin", 5, 6);
+  r.SpinStep(1105, "Spin", 1206);
+  r.Mouse(1300, "mouse_up", "Spin", 5, 6);  // later than the next step was due: cut to it
+  r.Mouse(1400, "mouse_move", "Spin", 7, 6);
+  const std::string out = r.Take();
+  const std::string calls =
+      "koreal_spin_held(Spin, 2, 34)\nmouse_up(Spin, 5, 6)\nwait(60)\nmouse_down(Spin, 5, 6)\n"
+      "koreal_spin_held(Spin, 1, 99)\nmouse_up(Spin, 5, 6)\nwait(100)\nmouse_move(Spin, 7, 6)\n";
+  ASSERT_GE(out.size(), calls.size()) << out;
+  EXPECT_EQ(out.substr(out.size() - calls.size()), calls) << out;
+  EXPECT_EQ(out.rfind("wait(100)\nmouse_down(Spin, 5, 6)\n-- A spin button held", 0), 0u) << out;
+  EXPECT_EQ(out.find("local function koreal_spin_held"),
+            out.rfind("local function koreal_spin_held"))
+      << "the helper is written once";
 }
 
 TEST(RecordingEnd, ChecksEachTextAndTheEventsInOrder) {
@@ -134,11 +204,12 @@ TEST(RecordingEnd, ChecksEachTextAndTheEventsInOrder) {
             "wait(40)\nintl(nil)\n"
             "-- What the form showed when the recording ended.\n"
             "expect_eq(Amount.Text, \"$1,234.50\", \"Amount.Text\")\n"
-            "expect_eq(Total.Text, \"-\\1281\", \"Total.Text\")\n"
+            "expect_eq(Total.Text, \"-\\x801\", \"Total.Text\")\n"
             "expect_eq(table.concat(events(), \"\\n\"), table.concat({\n"
             "  \"Amount_Change\",\n"
             "  \"Amount_InvalidSetText Cancel=0 InvalidText=\\\"7x\\\"\",\n"
-            "}, \"\\n\"), \"the events fired\")\n");
+            "}, \"\\n\"), \"the events fired\")\n"
+            "koreal_recording.whole = true\n");
 }
 
 TEST(RecordingEnd, KeysStillHeldComeOutOneByOne) {

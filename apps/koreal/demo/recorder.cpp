@@ -1,5 +1,6 @@
 #include "demo/recorder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "win16/user.h"
@@ -62,14 +63,22 @@ std::string LuaQuote(const std::string& bytes) {
     } else if (c == '\n') {
       out += "\\n";
     } else if (b < 0x20 || b >= 0x7F) {
+      // In hexadecimal, which reads as the code page's tables give the characters ("\xA3" the
+      // pound sign, "\x80" the euro sign), and which no digit after it can lengthen.
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\%03u", b);
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
       out += escaped;
     } else {
       out += c;
     }
   }
   return out + "\"";
+}
+
+std::string AsChunkBody(const std::string& scriptText) {
+  // A file's first line that begins with '#' (a "#!" line) is no Lua; loading a file skips it.
+  if (!scriptText.empty() && scriptText.front() == '#') return "--" + scriptText;
+  return scriptText;
 }
 
 std::string SendKeysAtom(BYTE vk) {
@@ -94,14 +103,61 @@ void Recorder::Begin(const std::string& scriptPath, const std::string& scriptTex
     for (size_t i = 0; i < intl.size(); ++i) out_ += (i > 0 ? ", " : "") + intl[i];
     out_ += " }\n";
   }
+  // The script runs as a chunk of its own, as `koreal play` runs a file: a function that takes
+  // the chunk's arguments, so that its `...` and its `return` mean what they meant there. It
+  // starts with a keyword, so that no line before it can take it for the arguments of a call.
   out_ += "-- The form's script, as " + scriptPath + " had it.\n";
-  out_ += "(function()\n" + scriptText;
+  out_ += "local koreal_form_script = function(...)\n" + AsChunkBody(scriptText);
   if (!scriptText.empty() && scriptText.back() != '\n') out_ += '\n';
-  out_ += "end)()\n";
+  out_ += "end\n";
+  out_ += "-- The last line of a whole recording says so; one cut short fails when it is played.\n";
+  out_ += "local koreal_recording <close> = setmetatable({}, { __close = function(r)\n";
+  out_ +=
+      "  expect(r.whole, \"the recording was cut short: it does not hold the whole session\")\n";
+  out_ += "end })\n";
+  out_ += "koreal_form_script(...)\n";
   out_ += "-- What the person did.\n";
 }
 
+// While a spin button is held, the time before a statement is counted in the button's steps,
+// then the milliseconds since the last of them: the window's clock lets each step slip a little
+// behind the control's due time, the virtual clock does not, so the same time on the virtual
+// clock would make more steps.
+void Recorder::SpinStep(DWORD now, const std::string& control, DWORD nextDue) {
+  if (spinSteps_ > 0 && control != spinControl_) EmitSpinSteps(now);
+  spinControl_ = control;
+  ++spinSteps_;
+  last_ = now;
+  // At its next due time the control makes a step more; the statement comes before it, with a
+  // millisecond to spare for the look at the queue that finds it.
+  spinSlack_ = nextDue > now + 2 ? nextDue - now - 2 : 0;
+}
+
+void Recorder::EmitSpinSteps(DWORD time) {
+  if (!spinHelperWritten_) {
+    out_ +=
+        "-- A spin button held for `steps` steps of its repeat, then `after` ms: each step is\n";
+    out_ += "-- due when its NextRepeatTime (at offset " + std::to_string(kNextRepeatTimeOffset);
+    out_ += " of its record) has passed.\n";
+    out_ += "local function koreal_spin_held(control, steps, after)\n";
+    out_ += "  for _ = 1, steps do\n";
+    out_ += "    local due = control:record(" + std::to_string(kNextRepeatTimeOffset) + ", 4)\n";
+    out_ += "    repeat wait(math.max(1, due + 1 - now())) until control:record(" +
+            std::to_string(kNextRepeatTimeOffset) + ", 4) ~= due\n";
+    out_ += "  end\n";
+    out_ += "  wait(after)\n";
+    out_ += "end\n";
+    spinHelperWritten_ = true;
+  }
+  const DWORD after = time > last_ ? std::min<DWORD>(time - last_, spinSlack_) : 0;
+  out_ += "koreal_spin_held(" + spinControl_ + ", " + std::to_string(spinSteps_) + ", " +
+          std::to_string(after) + ")\n";
+  spinSteps_ = 0;
+  last_ = std::max(time, last_);
+}
+
 void Recorder::Emit(DWORD time, const std::string& lua) {
+  if (spinSteps_ > 0) EmitSpinSteps(time);
   if (time > last_) {
     out_ += "wait(" + std::to_string(time - last_) + ")\n";
     last_ = time;
@@ -242,6 +298,7 @@ void Recorder::Finish(const std::vector<std::pair<std::string, std::string>>& te
   out_ += "expect_eq(table.concat(events(), \"\\n\"), table.concat({\n";
   for (const std::string& e : events) out_ += "  " + LuaQuote(e) + ",\n";
   out_ += "}, \"\\n\"), \"the events fired\")\n";
+  out_ += "koreal_recording.whole = true\n";
 }
 
 std::string Recorder::Take() {

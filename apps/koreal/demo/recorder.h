@@ -48,6 +48,9 @@ class Recorder {
              const char* button = "left");
   // A line of Lua for an action of the tools (a locale switch, a property set).
   void Statement(DWORD now, const std::string& lua);
+  // A step of the repeat of the spin button held on `control`, made by now; the next is due at
+  // `nextDue`.
+  void SpinStep(DWORD now, const std::string& control, DWORD nextDue);
 
   // The checks: each control's Text, then the events fired, in order.
   void Finish(const std::vector<std::pair<std::string, std::string>>& texts,
@@ -74,6 +77,7 @@ class Recorder {
 
   void Add(Item item);
   void Emit(DWORD time, const std::string& lua);
+  void EmitSpinSteps(DWORD time);
   void Flush();
   bool Render(size_t* i, BYTE group, std::string* out, int* atoms) const;
   void EmitOneByOne();
@@ -82,10 +86,19 @@ class Recorder {
   std::vector<Item> items_;
   bool held_[256] = {};
   DWORD last_ = 0;
+  std::string spinControl_;  // the control whose held spin button made spinSteps_
+  int spinSteps_ = 0;        // steps since the last statement
+  DWORD spinSlack_ = 0;      // how long after the last step the next statement may come
+  bool spinHelperWritten_ = false;
 };
+
+// Where a KoRealInput's record keeps the time after which its next spin step is due.
+constexpr int kNextRepeatTimeOffset = 0xB0;
 
 // A Lua string literal for a text of single bytes.
 std::string LuaQuote(const std::string& bytes);
+// A script's text as the body of a function that runs it as a chunk does.
+std::string AsChunkBody(const std::string& scriptText);
 // The SendKeys notation for a key pressed without modifiers, empty when the notation has none.
 std::string SendKeysAtom(BYTE vk);
 

@@ -124,6 +124,7 @@ bool DemoSource::Deliver(DWORD now) {
     if (script_->Deliver(now)) return true;
   }
   if (!tookOver_) TakeOver(now);
+  if (recorder_ != nullptr) NoteSpinStep(now);
   if (DeliverOne(now)) {
     deliveredSinceRefresh_ = true;
     return true;
@@ -145,6 +146,18 @@ void DemoSource::TakeOver(DWORD now) {
   tools_->Post(ListControls{});
   framesOwed_ = 2;
   Frame(now);
+}
+
+// A held spin button's repeat loop asks for input between its steps; a step moved the time its
+// next one is due. The recording counts the steps (the one the press made is the press's own).
+void DemoSource::NoteSpinStep(DWORD now) {
+  const HWND capture = GetCapture();
+  const win16::DueTime due = HeldSpinStepDue(scenario_->host(), capture);
+  if (due && spinDue_ && capture == spinHeld_ && *due != *spinDue_) {
+    recorder_->SpinStep(now, scenario_->host().ControlName(ControlOf(capture)), *due);
+  }
+  spinDue_ = due;
+  spinHeld_ = capture;
 }
 
 void DemoSource::PumpWindow() {

@@ -90,6 +90,7 @@ class DemoSource : public win16::InputSource {
   bool DeliverQuit(DWORD now);
   void SelectAt(POINT screen);
   void Record(const char* fn, const win16::InputEvent& e, DWORD now);
+  void NoteSpinStep(DWORD now);
   // The text that follows a key press, when the next event is what it typed.
   std::optional<std::string> TakeTypedText();
 
@@ -142,6 +143,8 @@ class DemoSource : public win16::InputSource {
   bool quitPosted_ = false;
   HWND formSeen_ = 0;  // a form of the program's, seen open
   bool windowMayHaveInput_ = true;
+  win16::DueTime spinDue_;  // when the held spin button's next step was due at the last look
+  HWND spinHeld_ = 0;       // the window that held the mouse then
   std::function<void()> onScriptStart_;
   std::chrono::steady_clock::time_point lastPump_{};
 

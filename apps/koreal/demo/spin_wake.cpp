@@ -2,9 +2,14 @@
 
 #include <cstddef>
 
+#include "demo/recorder.h"
 #include "spin/spin_state.h"
 
 namespace koreal::demo {
+
+static_assert(kNextRepeatTimeOffset == offsetof(RealInputData, NextRepeatTime),
+              "the recording reads the spin clock where the record keeps it");
+
 namespace {
 
 constexpr const char* kClassName = "KoRealInput";
