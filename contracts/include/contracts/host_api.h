@@ -101,6 +101,7 @@ enum StdProperty : uint16_t {
   kStdEnabled = 9,
   kStdVisible = 10,
   kStdMousePointer = 11,
+  kStdCaption = 12,
   kStdFontName = 13,
   kStdFontBold = 14,
   kStdFontItalic = 15,

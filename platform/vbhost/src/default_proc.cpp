@@ -100,7 +100,8 @@ void OnButtonUp(Host::State& s, Control& c, UINT msg, WPARAM wp, LPARAM lp) {
   HCTL hctl = c.hctl;
   HWND hwnd = c.hwnd;
   SHORT button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
-  bool click = msg == WM_LBUTTONUP && c.leftPressed && InsideClient(hwnd, lp);
+  bool click =
+      msg == WM_LBUTTONUP && c.leftPressed && InsideClient(hwnd, lp) && !c.model->clickFromWindow;
   if (msg == WM_LBUTTONUP) c.leftPressed = false;
   FireMouse(s, hctl, kEvMouseUp, button, wp, lp);
   // A click is a press and a release over the control, after MouseUp has run.
@@ -111,7 +112,7 @@ void OnButtonUp(Host::State& s, Control& c, UINT msg, WPARAM wp, LPARAM lp) {
 LONG OnChar(Host::State& s, HCTL hctl, HWND hwnd, WPARAM wp, LPARAM lp) {
   SHORT keyAscii = static_cast<SHORT>(wp);
   if (FireStdEvent(s, hctl, kEvKeyPress, &keyAscii, 1) == 0 && keyAscii == 0) return 0;
-  return DefWindowProc(hwnd, WM_CHAR, static_cast<WPARAM>(keyAscii), lp);
+  return PassOn(s.Find(hctl), hwnd, WM_CHAR, static_cast<WPARAM>(keyAscii), lp);
 }
 
 void OnKey(Host::State& s, HCTL hctl, UINT msg, WPARAM wp) {
@@ -176,10 +177,18 @@ LONG DefaultProcess(Host::State& s, HCTL hctl, HWND hwnd, USHORT msg, USHORT wp,
       break;
   }
   if (!IsWindow(hwnd)) return 0;
-  return DefWindowProc(hwnd, msg, wp, lp);
+  return PassOn(s.Find(hctl), hwnd, msg, wp, lp);
 }
 
 }  // namespace
+
+LRESULT PassOn(const Control* c, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (c != nullptr && c->model->parentProc != nullptr) {
+    return CallWindowProc(c->model->parentProc, hwnd, msg, wp, lp);
+  }
+  return DefWindowProc(hwnd, msg, wp, lp);
+}
+
 }  // namespace vbhost
 
 LONG VBDefControlProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG lp) {

@@ -22,6 +22,7 @@ Host::State* CurrentState() {
 
 Host::Host() : state_(std::make_unique<State>()) {
   if (gCurrent == nullptr) gCurrent = this;
+  if (gCurrent == this) RegisterOwnModels(*state_);
 }
 
 Host::~Host() {
@@ -29,6 +30,7 @@ Host::~Host() {
   while (!state_->controls.empty()) DestroyControl(state_->controls.begin()->first);
   while (!state_->libraries.empty()) UnloadControlLibrary(state_->libraries.back());
   UnregisterFormClass(*state_);
+  if (gCurrent == this) UnregisterOwnModels(*state_);
   // Host strings that a program or control never gave back die with the host.
   while (!state_->hszs.empty()) FreeHsz(*state_->hszs.begin());
   while (!state_->hlstrs.empty()) FreeHlstr(state_->hlstrs.begin()->first);

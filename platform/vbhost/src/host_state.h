@@ -12,6 +12,7 @@
 
 #include "contracts/host_api.h"
 #include "vbhost/host.h"
+#include "win16/user.h"
 
 namespace vbhost {
 
@@ -19,8 +20,15 @@ namespace vbhost {
 struct RegisteredModel {
   ModelView view;
   CTLPROC proc = nullptr;
-  HINSTANCE library = 0;  // the library that was loading when it registered
+  HINSTANCE library = 0;  // the library that was loading when it registered; 0 for the host's
   int liveControls = 0;
+  // The window procedure of the model's parent class, which the default processing ends in
+  // instead of DefWindowProc: the host's own controls are windows of the system's classes.
+  WNDPROC parentProc = nullptr;
+  // Click comes from the window's BN_CLICKED rather than the host's press and release.
+  bool clickFromWindow = false;
+  // Its controls never take the focus, so that Tab passes them by (a Label).
+  bool neverFocused = false;
 };
 
 // The standard properties that the host keeps for a control itself.
@@ -64,7 +72,9 @@ struct Control {
   std::array<ControlFlagsCall, kKeptFlagsCalls> flagsCalls{};
   size_t flagsCallCount = 0;
   int32_t linkAdvises = 0;
-  bool leftPressed = false;            // a left button went down on the control and has not come up
+  bool leftPressed = false;  // a left button went down on the control and has not come up
+  HBRUSH backBrush = 0;      // of the BackColor it was made for, given with WM_CTLCOLOR
+  LONG brushColour = 0;
   std::vector<EventHandler> handlers;  // by event index
 };
 
@@ -136,6 +146,17 @@ void MoveRecordsIfStrict(Host::State& s);
 // deliver.cpp: a message to the control procedure, after the strict moves and the trace.
 LONG DeliverToControl(Host::State& s, HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LONG lp);
 
+// own_models.cpp: the host's own Label and CommandButton, registered with every host.
+void RegisterOwnModels(Host::State& s);
+void UnregisterOwnModels(Host::State& s);
+// The colours of a control that asks its form with WM_CTLCOLOR: its ForeColor on the context
+// and a brush of its BackColor, which the host keeps; 0 for a control that has none.
+HBRUSH ControlColours(Host::State& s, HWND child, HDC hdc);
+// The form's part of a BN_CLICKED from one of its controls' windows: the control's Click.
+void OnControlCommand(Host::State& s, HWND child, WORD code);
+// The end of the default processing: the model's parent class, or DefWindowProc.
+LRESULT PassOn(const Control* c, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
 // host_window.cpp: the window procedure of every control class and of forms.
 LRESULT ControlWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 bool RegisterFormClass(Host::State& s);
@@ -159,6 +180,8 @@ BYTE PropertyType(const PropertyView& p);
 
 // std_properties.cpp: the default processing of the property messages for standard indices.
 ERR ApplyStdProperty(Host::State& s, Control& c, USHORT number, LONG value);
+// A font made from the control's font properties and sent with WM_SETFONT.
+ERR ApplyFont(Host::State& s, HCTL hctl);
 ERR ReadStdProperty(Host::State& s, Control& c, USHORT number, LONG* slot);
 // The data type, highest value and access of a standard property.
 struct StdPropertyInfo {

@@ -30,6 +30,14 @@ HCTL BindAtCreation(Host::State& s, HWND hwnd, LPARAM lp) {
 LRESULT FormWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Host::State* s = CurrentState();
   if (s != nullptr && msg == WM_NCDESTROY) s->forms.erase(hwnd);
+  if (s != nullptr && msg == WM_CTLCOLOR) {
+    HBRUSH brush = ControlColours(*s, LOWORD(static_cast<DWORD>(lp)), static_cast<HDC>(wp));
+    if (brush != 0) return brush;
+  }
+  if (s != nullptr && msg == WM_COMMAND) {
+    OnControlCommand(*s, LOWORD(static_cast<DWORD>(lp)), HIWORD(static_cast<DWORD>(lp)));
+    return 0;
+  }
   return DefWindowProc(hwnd, msg, wp, lp);
 }
 
@@ -45,6 +53,7 @@ void ReleaseControl(Host::State& s, HCTL hctl) {
   auto form = s.forms.find(c->form);
   if (form != s.forms.end()) std::erase(form->second.controls, hctl);
   if (c->std.font != 0) DeleteObject(c->std.font);
+  if (c->backBrush != 0) DeleteObject(c->backBrush);
   if (c->record != 0) GlobalFree(c->record);
   --c->model->liveControls;
 }

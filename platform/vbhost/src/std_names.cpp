@@ -6,7 +6,7 @@
 namespace vbhost {
 namespace {
 
-constexpr std::array<StdPropertyInfo, 33> kStdProperties{{
+constexpr std::array<StdPropertyInfo, 34> kStdProperties{{
     {kStdCtlName, "CtlName", DT_HSZ, 0, true},
     {kStdIndex, "Index", DT_SHORT, 0, true},
     {kStdHwnd, "hWnd", DT_SHORT, 0, true},
@@ -19,6 +19,7 @@ constexpr std::array<StdPropertyInfo, 33> kStdProperties{{
     {kStdEnabled, "Enabled", DT_BOOL, 0, false},
     {kStdVisible, "Visible", DT_BOOL, 0, false},
     {kStdMousePointer, "MousePointer", DT_ENUM, 12, false},
+    {kStdCaption, "Caption", DT_HSZ, 0, false},
     {kStdFontName, "FontName", DT_HSZ, 0, false},
     {kStdFontBold, "FontBold", DT_BOOL, 0, false},
     {kStdFontItalic, "FontItalic", DT_BOOL, 0, false},

@@ -72,6 +72,8 @@ ERR MoveEdge(Control& c, USHORT number, LONG value) {
   return 0;
 }
 
+}  // namespace
+
 // A font from the font properties, sent to the control; the previous one goes afterwards,
 // when the control no longer uses it.
 ERR ApplyFont(Host::State& s, HCTL hctl) {
@@ -90,6 +92,8 @@ ERR ApplyFont(Host::State& s, HCTL hctl) {
   if (previous != 0) DeleteObject(previous);
   return 0;
 }
+
+namespace {
 
 ERR ApplyFontProperty(Host::State& s, Control& c, USHORT number, LONG value) {
   StdValues& v = c.std;
@@ -123,6 +127,22 @@ ERR ApplyFontProperty(Host::State& s, Control& c, USHORT number, LONG value) {
       break;
   }
   return ApplyFont(s, c.hctl);
+}
+
+// The caption is the window's text, which the window's class draws.
+ERR ApplyCaption(Control& c, LONG value) {
+  std::optional<std::string> text = FarText(static_cast<FARPTR>(value));
+  if (!text) return kErrOutOfStringSpace;
+  if (c.hwnd != 0) SetWindowText(c.hwnd, text->c_str());
+  return 0;
+}
+
+std::string CaptionOf(const Control& c) {
+  if (c.hwnd == 0) return std::string();
+  std::string text(static_cast<size_t>(GetWindowTextLength(c.hwnd)) + 1, '\0');
+  text.resize(
+      static_cast<size_t>(GetWindowText(c.hwnd, text.data(), static_cast<INT>(text.size()))));
+  return text;
 }
 
 // A text that the host cannot hold is refused, and the property keeps the text it had.
@@ -185,6 +205,8 @@ ERR ApplyStdProperty(Host::State& s, Control& c, USHORT number, LONG value) {
     case kStdFontStrikethru:
     case kStdFontUnderline:
       return ApplyFontProperty(s, c, number, value);
+    case kStdCaption:
+      return ApplyCaption(c, value);
     case kStdTabIndex:
       if (value < 0) return kErrInvalidValue;
       return StoreShort(&v.tabIndex, value);
@@ -280,6 +302,9 @@ ERR ReadStdProperty(Host::State& /*s*/, Control& c, USHORT number, LONG* slot) {
       return 0;
     case kStdFontUnderline:
       *slot = v.fontUnderline;
+      return 0;
+    case kStdCaption:
+      *slot = MakeHsz(CaptionOf(c));
       return 0;
     case kStdTabIndex:
       *slot = v.tabIndex;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "../display/system_classes.h"
 #include "names.h"
 #include "win16/kernel.h"
 #include "windows.h"
@@ -10,8 +11,28 @@
 namespace win16 {
 namespace {
 
+std::unique_ptr<WindowClass> SystemClass(const char* name, WNDPROC proc, INT extra, UINT style) {
+  auto c = std::make_unique<WindowClass>();
+  c->name = name;
+  c->wc = WNDCLASS{};
+  c->wc.style = style | CS_GLOBALCLASS;
+  c->wc.lpfnWndProc = proc;
+  c->wc.cbWndExtra = extra;
+  c->wc.lpszClassName = c->name.c_str();
+  return c;
+}
+
+// The system's classes are there from the first look-up on, for every instance.
+std::vector<std::unique_ptr<WindowClass>> SystemClasses() {
+  std::vector<std::unique_ptr<WindowClass>> classes;
+  classes.push_back(SystemClass("STATIC", StaticWindowProc, kStaticExtra, 0));
+  classes.push_back(
+      SystemClass("BUTTON", ButtonWindowProc, kButtonExtra, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
+  return classes;
+}
+
 std::vector<std::unique_ptr<WindowClass>>& Classes() {
-  static std::vector<std::unique_ptr<WindowClass>> classes;
+  static std::vector<std::unique_ptr<WindowClass>> classes = SystemClasses();
   return classes;
 }
 

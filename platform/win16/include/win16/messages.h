@@ -47,12 +47,33 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_USER = 0x0400;
+// A control asks its parent for the colours to draw with: wParam the control's device
+// context, lParam MAKELONG(control, CTLCOLOR_ kind); the answer is the background brush (0:
+// the system's colours), the parent having set the text and background colours on the context.
+constexpr UINT WM_CTLCOLOR = 0x0019;
+constexpr WORD CTLCOLOR_BTN = 3;
+constexpr WORD CTLCOLOR_STATIC = 6;
+// A control tells its parent what happened: wParam its id, lParam MAKELONG(control, code).
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr WORD BN_CLICKED = 0;
+// Push buttons: whether it is drawn pressed (BM_GETSTATE answers 0x0004 when it is, and
+// 0x0008 when it has the focus), and its style (BS_ in the word parameter, redrawn when the
+// long parameter is nonzero).
+constexpr UINT BM_GETSTATE = WM_USER + 2;
+constexpr UINT BM_SETSTATE = WM_USER + 3;
+constexpr UINT BM_SETSTYLE = WM_USER + 4;
+constexpr LRESULT BST_PUSHED = 0x0004;
+constexpr LRESULT BST_FOCUS = 0x0008;
 
 // Dialog codes answered to WM_GETDLGCODE.
 constexpr LRESULT DLGC_WANTARROWS = 0x0001;
 constexpr LRESULT DLGC_WANTTAB = 0x0002;
 constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
 constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr LRESULT DLGC_STATIC = 0x0100;
+constexpr LRESULT DLGC_BUTTON = 0x2000;
 
 // Mouse key state in the word parameter of mouse messages.
 constexpr WPARAM MK_LBUTTON = 0x0001;

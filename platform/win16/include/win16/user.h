@@ -24,6 +24,18 @@ constexpr DWORD WS_TABSTOP = 0x00010000;
 
 constexpr SHORT CW_USEDEFAULT = static_cast<SHORT>(0x8000);
 
+// The system's window classes, found from any instance: "STATIC" draws its window text, its
+// lines broken at words to the width (SS_ in the style's low byte says how they align);
+// "BUTTON" is a push button (BS_ in the style's low byte: a default one has a heavier frame)
+// that tells its parent BN_CLICKED by WM_COMMAND when a press of the left button or the space
+// bar is released over it. Both draw in the window's font (WM_SETFONT), the system font until
+// one is given, and ask their parent for colours with WM_CTLCOLOR.
+constexpr DWORD SS_LEFT = 0x00;
+constexpr DWORD SS_CENTER = 0x01;
+constexpr DWORD SS_RIGHT = 0x02;
+constexpr DWORD BS_PUSHBUTTON = 0x00;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
+
 struct WNDCLASS {
   UINT style;
   WNDPROC lpfnWndProc;
