@@ -19,7 +19,8 @@
 namespace {
 
 class Win16Profile : public Win16Test {
- protected:
+  // Public, for the cases' actions, which see the fixture from outside.
+ public:
   void SetUp() override {
     Win16Test::SetUp();
     // Named after the test and the process, so that builds testing side by side never share it.
@@ -66,6 +67,11 @@ class Win16Profile : public Win16Test {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+  }
+  // Waits, bounded, until the platform's watcher has learned of a change made since the news
+  // count stood at `before`: from the next retrieved message on, reads see it.
+  static void Learned(uint64_t before) {
+    ASSERT_TRUE(win16::WaitForWinIniNews(before, 10000)) << "the watcher never learned of it";
   }
   static std::string Decimal() {
     char buffer[8];
@@ -196,7 +202,8 @@ TEST_F(Win16Profile, NoFileGivesTheDefaults) {
 }
 
 // What a read sees after the file changed, for each way a program can look at the queue: a
-// rewrite by another process counts from the next message retrieved, not before.
+// rewrite by another process counts from the next message retrieved after the platform learned
+// of it, not before.
 TEST_F(Win16Profile, AnOutsideRewriteIsSeenFromTheNextRetrievedMessage) {
   const struct {
     const char* what;
@@ -212,7 +219,9 @@ TEST_F(Win16Profile, AnOutsideRewriteIsSeenFromTheNextRetrievedMessage) {
     Write("[intl]\nsDecimal=.\n");
     win16::SetWinIniPath(path_.c_str());
     EXPECT_EQ(Decimal(), ".") << c.what;
+    const uint64_t before = win16::WinIniNews();
     Write("[intl]\nsDecimal=,\n");  // the same size, in the same file
+    Learned(before);
     EXPECT_EQ(Decimal(), ".") << c.what << ": before any message the copy stands";
     ASSERT_TRUE(c.look()) << c.what;
     EXPECT_EQ(Decimal(), c.retrieves ? "," : ".") << c.what;
@@ -241,6 +250,7 @@ TEST_F(Win16Profile, EachPartOfTheStampTellsAChange) {
     WriteAt("[intl]\nsDecimal=.\n", old);
     win16::SetWinIniPath(path_.c_str());
     EXPECT_EQ(Decimal(), ".") << c.what;
+    const uint64_t before = win16::WinIniNews();
     switch (c.change) {
       case Change::NewFile:
         ReplaceByRename("[intl]\nsDecimal=,\n", old);
@@ -255,11 +265,14 @@ TEST_F(Win16Profile, EachPartOfTheStampTellsAChange) {
         std::remove(path_.c_str());
         break;
     }
+    Learned(before);
     ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
     EXPECT_EQ(Decimal(), c.expected) << c.what;
   }
   // The file that was removed comes back.
+  const uint64_t before = win16::WinIniNews();
   WriteAt("[intl]\nsDecimal=:\n", old);
+  Learned(before);
   ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
   EXPECT_EQ(Decimal(), ":") << "a file that appears";
 }
@@ -271,7 +284,9 @@ TEST_F(Win16Profile, ASettledStampThatStandsStillKeepsTheCopy) {
   const timespec old = AnHourAgo();
   WriteAt("[intl]\nsDecimal=.\n", old);
   EXPECT_EQ(Decimal(), ".");
+  const uint64_t before = win16::WinIniNews();
   WriteAt("[intl]\nsDecimal=,\n", old);
+  Learned(before);
   ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
   EXPECT_EQ(Decimal(), ".");
 }
@@ -285,7 +300,9 @@ TEST_F(Win16Profile, AYoungStampIsCheckedByTheBytes) {
   soon.tv_sec += 3600;
   WriteAt("[intl]\nsDecimal=.\n", soon);
   EXPECT_EQ(Decimal(), ".");
+  const uint64_t before = win16::WinIniNews();
   WriteAt("[intl]\nsDecimal=,\n", soon);  // nothing in the stamp moved
+  Learned(before);
   EXPECT_EQ(Decimal(), ".") << "before any message the copy stands";
   ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
   EXPECT_EQ(Decimal(), ",");
@@ -420,6 +437,102 @@ TEST_F(Win16Profile, AWriteKeepsAnOutsideChangeNotYetSeen) {
   char buffer[8];
   GetProfileString("intl", "sThousand", "?", buffer, sizeof buffer);
   EXPECT_STREQ(buffer, ";");
+}
+
+// The file replaced by another process in each way an editor or an installer replaces it, and
+// then written again in place: the platform follows the file the path names throughout, and
+// each change is seen from the first message retrieved after the watcher learned of it.
+TEST_F(Win16Profile, AFileReplacedOrMadeAgainIsStillFollowed) {
+  const struct {
+    const char* what;
+    void (*replace)(Win16Profile&, const std::string& contents);
+  } kCases[] = {
+      {"rewritten in place", [](Win16Profile& t, const std::string& c) { t.Write(c); }},
+      {"a new file renamed over it",
+       [](Win16Profile& t, const std::string& c) { t.ReplaceByRename(c, AnHourAgo()); }},
+      {"removed and made again",
+       [](Win16Profile& t, const std::string& c) {
+         ASSERT_EQ(std::remove(t.path_.c_str()), 0);
+         t.Write(c);
+       }},
+  };
+  for (const auto& c : kCases) {
+    Write("[intl]\nsDecimal=.\n");
+    win16::SetWinIniPath(path_.c_str());
+    EXPECT_EQ(Decimal(), ".") << c.what;
+    uint64_t before = win16::WinIniNews();
+    c.replace(*this, "[intl]\nsDecimal=,\n");
+    Learned(before);
+    EXPECT_EQ(Decimal(), ".") << c.what << ": no message retrieved yet";
+    ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+    EXPECT_EQ(Decimal(), ",") << c.what;
+    before = win16::WinIniNews();
+    Write("[intl]\nsDecimal=;\n");
+    Learned(before);
+    ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+    EXPECT_EQ(Decimal(), ";") << c.what << ": and the file written in place after it";
+  }
+}
+
+// The layer's own writes are seen by the very next read and are no news for the watcher, so
+// that the messages after them owe the file no look: for a key replaced, added and removed, a
+// section removed, and a file the write makes.
+TEST_F(Win16Profile, OwnWritesAreSeenAtOnceAndAreNoNews) {
+  const struct {
+    const char* what;
+    const char* key;
+    const char* value;
+    const char* expected;
+  } kCases[] = {
+      {"a value replaced", "sDecimal", ",", ","},
+      {"a longer value", "sDecimal", "::", "::"},
+      {"a new key", "sThousand", "'", "::"},
+      {"a key removed", "sDecimal", nullptr, "?"},
+      {"the section removed", nullptr, nullptr, "?"},
+      {"the section made again", "sDecimal", ";", ";"},
+  };
+  for (const bool present : {true, false}) {
+    std::remove(path_.c_str());
+    if (present) Write("[intl]\nsDecimal=.\n");
+    win16::SetWinIniPath(path_.c_str());
+    EXPECT_EQ(Decimal(), present ? "." : "?");
+    for (const auto& c : kCases) {
+      const uint64_t before = win16::WinIniNews();
+      ASSERT_EQ(WriteProfileString("intl", c.key, c.value), TRUE) << c.what;
+      EXPECT_EQ(Decimal(), c.expected) << c.what << ": the very next read";
+      EXPECT_EQ(win16::WinIniNews(), before) << c.what << ": the write is no news";
+    }
+    EXPECT_EQ(Contents(), "[intl]\r\nsDecimal=;\r\n") << "a section made in an emptied file";
+    // And a change by another process after them is news again.
+    const uint64_t before = win16::WinIniNews();
+    Write("[intl]\nsDecimal=/\n");
+    Learned(before);
+    ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+    EXPECT_EQ(Decimal(), "/") << (present ? "a file that was there" : "a file the layer made");
+  }
+}
+
+// A WIN.INI reached through a link cannot be watched (the link may be pointed elsewhere without
+// a word to any watch), so every retrieved message compares the file's stamp: a change is seen
+// from the next message, with nothing to wait for.
+TEST_F(Win16Profile, ALinkedFileIsComparedAtEveryRetrievedMessage) {
+  const std::string target = path_ + ".target";
+  {
+    std::ofstream out(target, std::ios::binary);
+    out << "[intl]\nsDecimal=.\n";
+  }
+  std::remove(path_.c_str());
+  ASSERT_EQ(::symlink(target.c_str(), path_.c_str()), 0);
+  win16::SetWinIniPath(path_.c_str());
+  EXPECT_EQ(Decimal(), ".");
+  {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << "[intl]\nsDecimal=,\n";
+  }
+  EXPECT_EQ(Decimal(), ".") << "before any message the copy stands";
+  ASSERT_TRUE(PeekAtPosted(PM_REMOVE));
+  EXPECT_EQ(Decimal(), ",");
+  std::remove(target.c_str());
 }
 
 }  // namespace

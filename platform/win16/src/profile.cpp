@@ -1,13 +1,17 @@
 // WIN.INI reads and writes, served from the parsed file held in memory as Windows held it.
 // A change made here (WriteProfileString, a new path) is in the copy at once. A change that
-// another process makes to the file is noticed once a message has been retrieved from the
-// queue: the first read after it takes the system's notifications about the file (one read of
-// what is pending), and only when one may concern the file compares the file's stamp with the
-// copy's (one stat) and reloads the copy when they differ. Where the file cannot be watched,
-// the stamp is compared at every such read. A read that follows no retrieved message touches
-// no file and allocates nothing. The file is taken as bytes: no C locale is involved.
+// another process makes to the file is seen from the first message retrieved after the
+// platform learned of it: a watcher thread raises a count of news whenever the system tells of
+// a change concerning the file, and a retrieved message compares that count with the one the
+// copy has taken in (one load, no system call). Only then does the next read compare the
+// file's stamp with the copy's (one stat) and reload the copy when they differ. Where the file
+// cannot be watched, the stamp is compared after every retrieved message instead. A read that
+// follows no such message touches no file and allocates nothing. The file is taken as bytes:
+// no C locale is involved.
 #include "profile.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -23,12 +27,18 @@
 namespace win16 {
 namespace {
 
+// The news the watcher has raised, and the news the copy has taken in; kUnfollowed while the
+// file is not watched, which no count reaches, so that every retrieved message owes a look.
+constinit std::atomic<uint64_t> gNews{0};
+constexpr uint64_t kUnfollowed = ~uint64_t{0};
+constinit uint64_t gSeen = kUnfollowed;
+
 struct Profile {
   std::string path;
   bool loaded = false;     // the copy holds the file as it was at `state`
-  bool checkOwed = false;  // a message was retrieved since the copy was last compared
+  bool checkOwed = false;  // news came, or a message was retrieved unwatched, since the last look
   FileState state;
-  ProfileWatch watch;  // set up before each load, so that no change after it goes unnoticed
+  ProfileWatch watch{&gNews};
   ProfileText copy;
   std::vector<char> scratch;  // the file's bytes as last read, reused from read to read
 };
@@ -39,26 +49,39 @@ Profile& State() {
 }
 
 // The copy while a read may take it as it stands: set by the read that brought it up to date,
-// and cleared by every change that owes the next read a look at the file (a retrieved message,
-// a new path, a failed write). So a read in between tests one pointer and nothing else.
+// and cleared by every change that owes the next read a look at the file (news, a retrieved
+// message while the file is not watched, a new path, a failed write). So a read in between
+// tests one pointer and nothing else.
 constinit const ProfileText* upToDate = nullptr;
 
-void Load(Profile& p) {
-  p.watch.Watch(p.path);
+// Watches the file (kept as it is while it holds) and takes in the news so far: whatever the
+// system tells after this is news for the copy about to be taken. True when notifications
+// were lost, so that the copy must be taken afresh.
+bool Follow(Profile& p) {
+  bool lost = false;
+  const bool following = p.watch.Follow(p.path, &lost);
+  gSeen = following ? gNews.load(std::memory_order_acquire) : kUnfollowed;
+  return lost;
+}
+
+void Read(Profile& p) {
   p.state = ReadProfileFile(p.path, &p.scratch);
   p.copy.Assign(std::string_view(p.scratch.data(), p.scratch.size()));
   p.loaded = true;
   p.checkOwed = false;
 }
 
-// The check that a retrieved message owes: the notifications, then the stamp; while the copy's
-// stamp is too young to tell a rewrite from none, the bytes.
+void Load(Profile& p) {
+  Follow(p);
+  Read(p);
+}
+
+// The look that news, or a retrieved message while the file is not watched, owes the file: the
+// stamp, and while the copy's stamp is too young to tell a rewrite from none, the bytes.
 void Check(Profile& p) {
   p.checkOwed = false;
-  const bool watched = p.watch.active();
-  if (watched && !p.watch.MayHaveChanged() && p.state.settled) return;
-  if (!(StampOf(p.path) == p.state.stamp) || (watched && p.watch.lost())) {
-    Load(p);
+  if (Follow(p) || !(StampOf(p.path) == p.state.stamp)) {
+    Read(p);
     return;
   }
   if (p.state.settled) return;
@@ -71,8 +94,12 @@ void Check(Profile& p) {
 const ProfileText& Current() {
   Profile& p = State();
   if (!p.loaded) {
-    // Without a WIN.INI the copy stays empty, and there is no file to stamp.
-    if (!p.path.empty()) Load(p);
+    // Without a WIN.INI the copy stays empty, and there is no file to stamp or to watch.
+    if (!p.path.empty()) {
+      Load(p);
+    } else {
+      gSeen = gNews.load(std::memory_order_acquire);
+    }
   } else if (p.checkOwed) {
     Check(p);
   }
@@ -95,14 +122,18 @@ bool Write(std::string_view section, std::optional<std::string_view> key,
   if (p.path.empty() || !ReadWholeForRewrite(p.path, &p.scratch)) return false;
   std::string edited =
       EditedProfile(std::string_view(p.scratch.data(), p.scratch.size()), section, key, value);
+  Follow(p);
+  p.watch.BeginOwnWrite();
   FileState written;
-  if (!WriteProfileFile(p.path, edited, &written)) {
+  const bool whole = WriteProfileFile(p.path, edited, &written);
+  p.watch.EndOwnWrite();
+  if (!whole) {
     p.loaded = false;  // whatever is on disk now, the next read takes it from there
     upToDate = nullptr;
     return false;
   }
-  // Set up afresh: the file may be new, and the notifications of this very write are no news.
-  p.watch.Watch(p.path);
+  // What was news before the write is in the bytes it rewrote.
+  if (gSeen != kUnfollowed) gSeen = gNews.load(std::memory_order_acquire);
   p.state = written;
   p.copy.Assign(edited);
   p.loaded = true;
@@ -115,7 +146,8 @@ bool Write(std::string_view section, std::optional<std::string_view> key,
 void SetWinIniPath(const char* path) {
   Profile& p = State();
   p.path = path == nullptr ? "" : path;
-  p.watch.Stop();
+  if (p.path.empty()) p.watch.Forget();
+  gSeen = kUnfollowed;
   p.loaded = false;
   p.checkOwed = false;
   p.copy.Clear();
@@ -125,10 +157,18 @@ const char* GetWinIniPath() {
   return State().path.c_str();
 }
 
+uint64_t WinIniNews() {
+  return gNews.load(std::memory_order_acquire);
+}
+
+bool WaitForWinIniNews(uint64_t seen, int limitMs) {
+  return State().watch.WaitForNews(seen, std::chrono::milliseconds(limitMs));
+}
+
 void NoteMessageRetrieved() {
-  Profile& p = State();
-  p.checkOwed = p.loaded && !p.path.empty();
-  if (p.checkOwed) upToDate = nullptr;
+  if (gNews.load(std::memory_order_acquire) == gSeen) return;
+  State().checkOwed = true;
+  upToDate = nullptr;
 }
 
 }  // namespace win16

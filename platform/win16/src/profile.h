@@ -5,7 +5,8 @@
 namespace win16 {
 
 // Called for every message that GetMessage, or PeekMessage with PM_REMOVE, hands to the
-// program: the first profile read after it compares the file's stamp with the copy's.
+// program: when the watcher has learned of a change since the copy was taken (or the file is
+// not watched), the first profile read after it compares the file's stamp with the copy's.
 void NoteMessageRetrieved();
 
 }  // namespace win16

@@ -39,6 +39,12 @@ constexpr int kFaultExitStatus = 2;
 // The WIN.INI file that GetProfileString and GetProfileInt read; nullptr or "" for none.
 WIN16_EXT void SetWinIniPath(const char* path);
 WIN16_EXT const char* GetWinIniPath();
+// How many times the platform has learned that another process changed the WIN.INI file: the
+// count its watcher raises, which the next retrieved message compares. WaitForWinIniNews waits
+// until the count differs from `seen`, for at most `limitMs` of real time, and tells whether it
+// did: for a test or a tool that changes the file itself and must know when the platform knows.
+WIN16_EXT uint64_t WinIniNews();
+WIN16_EXT bool WaitForWinIniNews(uint64_t seen, int limitMs);
 
 // Moves one unlocked movable block to new memory; the selector stays, the old memory is
 // poisoned and freed. False when the block is locked, fixed or not a block.
