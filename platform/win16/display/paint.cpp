@@ -1,9 +1,10 @@
-// Invalidation and painting. Each window that needs painting has an entry with the rectangle
-// bounding what was invalidated and whether the background must be erased first; WM_PAINT is
-// made from these entries when the queue holds nothing else. A painted window keeps its entry,
-// emptied, until it dies, so that invalidating and painting it again allocates nothing.
+// Invalidation and painting. Each window keeps the rectangle bounding what was invalidated and
+// whether the background must be erased first; the windows whose rectangle is not empty stand
+// in one list, ordered as the queue paints them (parents before children, then by handle), so
+// that the queue's look for a WM_PAINT reads the head of the list, and the list holds what is
+// pending and nothing else: a window leaves it when it is painted or validated, or dies.
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "../src/windows.h"
 #include "display_hooks.h"
@@ -14,14 +15,20 @@
 namespace win16 {
 namespace {
 
-struct UpdateState {
-  RECT rect{};
-  bool erase = false;
+// A window to paint, with what orders it.
+struct Pending {
+  uint16_t depth;
+  HWND hwnd;
 };
 
-std::map<HWND, UpdateState>& Updates() {
-  static std::map<HWND, UpdateState> updates;
-  return updates;
+bool PaintsBefore(const Pending& a, const Pending& b) {
+  return a.depth != b.depth ? a.depth < b.depth : a.hwnd < b.hwnd;
+}
+
+// In painting order. Keeps its capacity, so that listing and painting again allocates nothing.
+std::vector<Pending>& PendingPaints() {
+  static std::vector<Pending> pending;
+  return pending;
 }
 
 bool IsEmpty(const RECT& r) {
@@ -43,14 +50,36 @@ RECT UnionRect(const RECT& a, const RECT& b) {
               std::max(a.bottom, b.bottom)};
 }
 
+// Puts the window in the list of windows to paint, or takes it out, as its rectangle says.
+void Relist(HWND hwnd, Window& w) {
+  const bool due = !IsEmpty(w.update);
+  if (due == w.paintListed) return;
+  std::vector<Pending>& pending = PendingPaints();
+  const Pending key{w.depth, hwnd};
+  auto at = std::lower_bound(pending.begin(), pending.end(), key, PaintsBefore);
+  if (due) {
+    pending.insert(at, key);
+  } else {
+    pending.erase(at);
+  }
+  w.paintListed = due;
+}
+
+// Nothing to paint and nothing to erase.
+void ClearUpdate(HWND hwnd, Window& w) {
+  w.update = RECT{};
+  w.updateErase = false;
+  Relist(hwnd, w);
+}
+
 void Invalidate(HWND hwnd, const RECT& area, bool erase) {
-  const Window* w = FindWindow(hwnd);
+  Window* w = FindWindow(hwnd);
   if (w == nullptr) return;
   const RECT r = IntersectRect(area, ClientOf(*w));
   if (IsEmpty(r)) return;
-  UpdateState& u = Updates()[hwnd];
-  u.rect = UnionRect(u.rect, r);
-  u.erase = u.erase || erase;
+  w->update = UnionRect(w->update, r);
+  w->updateErase = w->updateErase || erase;
+  Relist(hwnd, *w);
   // The parent's painting covers its children there, so they paint again after it.
   for (HWND child : w->children) {
     const Window* c = FindWindow(child);
@@ -61,42 +90,29 @@ void Invalidate(HWND hwnd, const RECT& area, bool erase) {
   }
 }
 
-// How many ancestors a window has, to paint parents before their children.
-int Depth(HWND hwnd) {
-  int depth = 0;
-  for (const Window* w = FindWindow(hwnd); w != nullptr && w->parent != 0;
-       w = FindWindow(w->parent)) {
-    ++depth;
-  }
-  return depth;
-}
-
 // Sends WM_ERASEBKGND for a pending erase; true when the window erased.
 bool EraseIfDue(HWND hwnd, HDC hdc) {
-  auto it = Updates().find(hwnd);
-  if (it == Updates().end() || !it->second.erase) return true;
-  it->second.erase = false;
+  Window* w = FindWindow(hwnd);
+  if (w == nullptr || !w->updateErase) return true;
+  w->updateErase = false;
   return SendMessage(hwnd, WM_ERASEBKGND, hdc, 0) != 0;
 }
 
 }  // namespace
 
 bool TakePaintMessage(MSG* msg, HWND filter, UINT first, UINT last) {
+  if (!((first == 0 && last == 0) || (WM_PAINT >= first && WM_PAINT <= last))) return false;
+  // The first in painting order that passes the filter and shows; a window that does not show
+  // waits in the list until it does.
   HWND best = 0;
-  int bestDepth = 0;
-  for (const auto& [hwnd, update] : Updates()) {
-    if (IsEmpty(update.rect) || (filter != 0 && hwnd != filter)) continue;
+  for (const Pending& p : PendingPaints()) {
+    if (filter != 0 && p.hwnd != filter) continue;
     Placement place;
-    if (!PlaceWindow(hwnd, &place) || place.visible.empty()) continue;
-    const int depth = Depth(hwnd);
-    if (best == 0 || depth < bestDepth) {
-      best = hwnd;
-      bestDepth = depth;
-    }
+    if (!PlaceWindow(p.hwnd, &place) || place.visible.empty()) continue;
+    best = p.hwnd;
+    break;
   }
-  if (best == 0 || !((first == 0 && last == 0) || (WM_PAINT >= first && WM_PAINT <= last))) {
-    return false;
-  }
+  if (best == 0) return false;
   *msg = MSG{best, WM_PAINT, 0, 0, GetCurrentTime(), POINT{0, 0}};
   return true;
 }
@@ -116,7 +132,7 @@ LRESULT DefEraseBackground(HWND hwnd, HDC hdc) {
 }
 
 void ForgetWindowPaint(HWND hwnd) {
-  Updates().erase(hwnd);
+  if (Window* w = FindWindow(hwnd)) ClearUpdate(hwnd, *w);
 }
 
 }  // namespace win16
@@ -130,11 +146,11 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
 
 void ValidateRect(HWND hwnd, const RECT* rect) {
   using namespace win16;
-  auto it = Updates().find(hwnd);
-  if (it == Updates().end()) return;
-  RECT& u = it->second.rect;
-  if (rect == nullptr) {
-    it->second = UpdateState{};
+  Window* w = FindWindow(hwnd);
+  if (w == nullptr) return;
+  RECT& u = w->update;
+  if (rect == nullptr || IsEmpty(u)) {
+    ClearUpdate(hwnd, *w);
     return;
   }
   // The update rectangle shrinks by a validated band that spans it across.
@@ -147,16 +163,16 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
     if (v.left <= u.left) u.left = std::max(u.left, v.right);
     if (v.right >= u.right) u.right = std::min(u.right, v.left);
   }
-  if (IsEmpty(u)) it->second = UpdateState{};
+  if (IsEmpty(u)) ClearUpdate(hwnd, *w);
 }
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
   using namespace win16;
-  auto it = Updates().find(hwnd);
-  const bool due = it != Updates().end() && !IsEmpty(it->second.rect);
-  if (rect != nullptr) *rect = due ? it->second.rect : RECT{};
-  if (due && erase != 0 && it->second.erase) {
-    HDC hdc = MakeDc(hwnd, true, it->second.rect);
+  const Window* w = FindWindow(hwnd);
+  const bool due = w != nullptr && !IsEmpty(w->update);
+  if (rect != nullptr) *rect = due ? w->update : RECT{};
+  if (due && erase != 0 && w->updateErase) {
+    HDC hdc = MakeDc(hwnd, true, w->update);
     EraseIfDue(hwnd, hdc);
     FreeDc(hdc);
   }
@@ -165,16 +181,16 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
   using namespace win16;
-  if (paint == nullptr || FindWindow(hwnd) == nullptr) return 0;
-  auto it = Updates().find(hwnd);
-  const RECT update = it == Updates().end() ? RECT{} : it->second.rect;
+  const Window* w = FindWindow(hwnd);
+  if (paint == nullptr || w == nullptr) return 0;
+  const RECT update = w->update;
   *paint = PAINTSTRUCT{};
   paint->rcPaint = update;
   paint->hdc = MakeDc(hwnd, true, update);
   // The erase may run code that invalidates again; what it invalidates stays due.
   paint->fErase = EraseIfDue(hwnd, paint->hdc) ? FALSE : TRUE;
-  it = Updates().find(hwnd);
-  if (it != Updates().end() && !it->second.erase) it->second = UpdateState{};
+  Window* after = FindWindow(hwnd);
+  if (after != nullptr && !after->updateErase) ClearUpdate(hwnd, *after);
   return paint->hdc;
 }
 
@@ -185,7 +201,7 @@ void EndPaint(HWND, const PAINTSTRUCT* paint) {
 }
 
 void UpdateWindow(HWND hwnd) {
-  auto it = win16::Updates().find(hwnd);
-  if (it == win16::Updates().end() || win16::IsEmpty(it->second.rect)) return;
+  const win16::Window* w = win16::FindWindow(hwnd);
+  if (w == nullptr || win16::IsEmpty(w->update)) return;
   SendMessage(hwnd, WM_PAINT, 0, 0);
 }

@@ -51,6 +51,7 @@ HWND MakeWindow(WindowClass* cls, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT
   w->proc = cls->wc.lpfnWndProc;
   w->instance = instance;
   w->parent = parent;
+  if (parent != 0) w->depth = static_cast<uint16_t>(State().windows.Find(parent)->depth + 1);
   w->style = style;
   w->id = (style & WS_CHILD) != 0 ? menu : 0;
   w->x = x == CW_USEDEFAULT ? kDefaultX : x;

@@ -31,6 +31,15 @@ struct Window {
   WORD id = 0;
   SHORT x = 0, y = 0;  // in the parent's client coordinates, the screen's at the top
   SHORT cx = 0, cy = 0;
+  // What needs painting, kept by the display's painting code: the rectangle bounding what was
+  // invalidated, whether the background must be erased first, and whether the window is in
+  // the queue's list of windows to paint (it is while the rectangle is not empty). The
+  // rectangle is a packed structure: it follows the words above, so its own lie at even
+  // addresses too.
+  RECT update{};
+  bool updateErase = false;
+  bool paintListed = false;
+  uint16_t depth = 0;       // how many ancestors it has, for painting parents before children
   std::string text;         // what DefWindowProc keeps for WM_SETTEXT and WM_GETTEXT
   std::vector<BYTE> extra;  // cbWndExtra bytes
   bool destroying = false;  // WM_DESTROY has been sent
