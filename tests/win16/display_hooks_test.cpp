@@ -1,5 +1,6 @@
 // Where USER and GDI meet the display side: the queue's WM_PAINT, DefWindowProc's painting,
 // DeleteObject and GetObject for the display's objects, and what a window's death takes along.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,55 @@ TEST_F(Win16DisplayHooks, WindowsLeaveWhatTheyChangeToBePainted) {
   ShowWindow(box, SW_HIDE);
   EXPECT_TRUE(NeedsPaint(form)) << "hidden: the parent shows through";
   DestroyWindow(form);
+}
+
+// The windows the queue paints, in the order it hands out their WM_PAINT.
+std::vector<HWND> PaintOrder() {
+  std::vector<HWND> order;
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_PAINT) order.push_back(msg.hwnd);
+    DispatchMessage(&msg);
+  }
+  return order;
+}
+
+// Parents before children, and among windows of one depth by handle, whatever the order they
+// were invalidated in; a window validated or destroyed before its turn is not painted, and a
+// hidden one waits until it shows.
+TEST_F(Win16DisplayHooks, TheQueuePaintsParentsFirstAndForgetsWhatNoLongerNeedsIt) {
+  HWND form = CreateWindow("Painted", "", WS_VISIBLE, 0, 0, 200, 100, 0, 0, kApp, 0);
+  HWND kids[4];
+  for (int i = 0; i < 4; ++i) {
+    kids[i] = CreateWindow("Painted", "", WS_CHILD | WS_VISIBLE, static_cast<SHORT>(10 + 40 * i),
+                           10, 30, 20, form, 0, kApp, 0);
+    ASSERT_NE(kids[i], 0);
+  }
+  HWND grandchild =
+      CreateWindow("Painted", "", WS_CHILD | WS_VISIBLE, 2, 2, 10, 10, kids[0], 0, kApp, 0);
+  PaintOrder();
+  const auto invalidate = [](HWND w) { InvalidateRect(w, nullptr, FALSE); };
+  invalidate(grandchild);
+  for (int i = 3; i >= 0; --i) invalidate(kids[i]);
+  ValidateRect(kids[2], nullptr);
+  DestroyWindow(kids[3]);
+  std::vector<HWND> kidsLeft = {kids[0], kids[1]};
+  std::sort(kidsLeft.begin(), kidsLeft.end());
+  std::vector<HWND> expected = kidsLeft;
+  expected.push_back(grandchild);
+  EXPECT_EQ(PaintOrder(), expected);
+
+  ShowWindow(kids[1], SW_HIDE);
+  ValidateRect(form, nullptr);
+  InvalidateRect(kids[1], nullptr, FALSE);
+  EXPECT_EQ(PaintOrder(), std::vector<HWND>{}) << "hidden";
+  EXPECT_TRUE(NeedsPaint(kids[1])) << "and still to paint";
+  ShowWindow(kids[1], SW_SHOW);
+  ValidateRect(form, nullptr);
+  EXPECT_EQ(PaintOrder(), std::vector<HWND>{kids[1]}) << "shown again";
+  DestroyWindow(form);
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE)) << "nothing left of the dead windows";
 }
 
 TEST_F(Win16DisplayHooks, DeleteObjectAndGetObjectServeTheDisplaysObjects) {
