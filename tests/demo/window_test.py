@@ -210,6 +210,12 @@ def resized(koreal, folder):
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 ENDED = "koreal demo: the program closed its last form; it has ended\n"
 
+
+def said_by_demo(stderr):
+    """What the demo itself wrote on its standard error, apart from a sanitizer's report."""
+    return "".join(line for line in stderr.splitlines(keepends=True)
+                   if line.startswith("koreal"))
+
 # A form whose event procedure closes it when the person presses Enter.
 CLOSED_ON_ENTER = """
 local f = Form{ Caption="Closed on Enter", Width=224, Height=60 }
@@ -225,15 +231,23 @@ def program_ends(koreal, folder):
     server = XServer()
     demo = None
     try:
-        # The script closes its form as it ends, before the window is shown.
-        try:
-            done = subprocess.run([koreal, "demo", os.path.join(EXAMPLES, "first.lua")],
-                                  env=server.env(), capture_output=True, text=True, timeout=60)
-        except subprocess.TimeoutExpired:
-            raise Failure("first.lua: the demo stays open after the program closed its form")
-        expect(done.returncode == 0, f"first.lua: status 0, not {done.returncode}")
-        expect(done.stderr == ENDED, f"first.lua: the one line, not {done.stderr!r}")
-        expect("typed 1234.56" in done.stdout, "first.lua: the script ran whole")
+        # (script, what the demo says as it ends, what the script printed)
+        no_form = os.path.join(folder, "no_form.lua")
+        with open(no_form, "w") as f:
+            f.write('print("a program without a form")\n')
+        cases = [(os.path.join(EXAMPLES, "first.lua"), ENDED, "typed 1234.56"),
+                 (no_form, "koreal demo: the program ended without opening a form\n",
+                  "a program without a form")]
+        for script, said, printed in cases:
+            name = os.path.basename(script)
+            try:
+                done = subprocess.run([koreal, "demo", script], env=server.env(),
+                                      capture_output=True, text=True, timeout=60)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"{name}: the demo stays open after the program ended")
+            expect(done.returncode == 0, f"{name}: status 0, not {done.returncode}")
+            expect(said_by_demo(done.stderr) == said, f"{name}: the one line, not {done.stderr!r}")
+            expect(printed in done.stdout, f"{name}: the script ran whole")
 
         # An event procedure closes it while the person works the window.
         script = os.path.join(folder, "closed_on_enter.lua")
@@ -250,7 +264,7 @@ def program_ends(koreal, folder):
         demo = None
         expect(status == 0, f"closed on Enter: status 0, not {status}")
         with open(os.path.join(folder, "demo.log")) as f:
-            said = f.read()
+            said = said_by_demo(f.read())
         expect(said == ENDED, f"closed on Enter: the one line, not {said!r}")
         expect(last is not None and "Amount_KeyPress KeyAscii=13" in last["events"] and
                last["controls"] == [], "the last state: Enter pressed, no control left", last)

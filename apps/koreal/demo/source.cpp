@@ -107,8 +107,10 @@ bool DemoSource::Deliver(DWORD now) {
   if (gStateAsked.exchange(false) && tools_ != nullptr) {
     tools_->Post(Call{[this] { WriteState(); }});
   }
-  if (!quitting_ && !scriptRunning() && ProgramEnded()) {
-    std::fprintf(stderr, "koreal demo: the program closed its last form; it has ended\n");
+  const bool formsOpen = FormsOpen();
+  if (!quitting_ && !scriptRunning() && !formsOpen) {
+    std::fprintf(stderr, hadForm_ ? "koreal demo: the program closed its last form; it has ended\n"
+                                  : "koreal demo: the program ended without opening a form\n");
     quitting_ = true;
   }
   if (quitting_ && !scriptRunning()) return DeliverQuit(now);
@@ -726,12 +728,12 @@ bool DemoSource::Finish() {
 
 // A program whose forms are all closed has ended, as it does on Windows: the form it closed
 // last was its main one. The forms are listed again only when the one seen last is gone.
-bool DemoSource::ProgramEnded() {
-  if (formSeen_ != 0 && IsWindow(formSeen_)) return false;
+bool DemoSource::FormsOpen() {
+  if (formSeen_ != 0 && IsWindow(formSeen_)) return true;
   const std::vector<HWND> forms = scenario_->host().Forms();
-  if (forms.empty()) return true;
-  formSeen_ = forms.front();
-  return false;
+  formSeen_ = forms.empty() ? 0 : forms.front();
+  hadForm_ = hadForm_ || formSeen_ != 0;
+  return formSeen_ != 0;
 }
 
 HWND DemoSource::MainForm() const {

@@ -104,8 +104,8 @@ class DemoSource : public win16::InputSource {
   bool FrameWanted() const;
   void WaitForWindowSystem(Clock::time_point until);
 
-  // Whether the program has closed its last form.
-  bool ProgramEnded();
+  // Whether the program has a form open; once it has none it has ended.
+  bool FormsOpen();
   HWND MainForm() const;
   win16::MousePoint PointOn(POINT screen) const;
   // The control a mouse action is written against: the one holding the mouse, or the one
@@ -141,7 +141,8 @@ class DemoSource : public win16::InputSource {
   bool uiReady_ = false;
   bool quitting_ = false;
   bool quitPosted_ = false;
-  HWND formSeen_ = 0;  // a form of the program's, seen open
+  HWND formSeen_ = 0;     // a form of the program's, seen open
+  bool hadForm_ = false;  // the program opened a form
   bool windowMayHaveInput_ = true;
   win16::DueTime spinDue_;  // when the held spin button's next step was due at the last look
   HWND spinHeld_ = 0;       // the window that held the mouse then
