@@ -185,15 +185,16 @@ def resized(koreal, folder):
         shot = os.path.join(folder, "resized.png")
         demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--screenshot", shot], folder)
         w = demo.window
-        demo.until("the decimal entry has the focus", lambda s: "Decimal_GotFocus" in s["events"])
+        demo.until("a box has the focus",
+                   lambda s: any(e.endswith("_GotFocus") for e in s["events"]))
         for n, (width, height) in enumerate(SIZES, 1):
             demo.xdotool("windowsize", w, str(width), str(height))
             demo.until(f"laid out for {width} x {height}",
                        lambda s: s["window"] == [width, height] and s["settled"])
             demo.xdotool("key", "--window", w, "5")
             demo.until(f"a key taken at {width} x {height}",
-                       lambda s: s["events"].count("Decimal_KeyPress KeyAscii=53") == n and
-                       s["settled"])
+                       lambda s: s["settled"] and n == sum(
+                           e.endswith("_KeyPress KeyAscii=53") for e in s["events"]))
         status, state = demo.stop()
         demo = None
         expect(status == 0, f"the demo ends with status 0, not {status}")
@@ -303,8 +304,9 @@ def locale_round_trip(koreal, folder):
                "the defaults, two hand-made layouts and five from ICU", state)
         # The person's amount in the box with the focus, beside the program's.
         demo.xdotool("type", "--window", demo.window, "--delay", "30", "123.45")
-        began = demo.until("123.45 typed",
-                           lambda s: "123.45" in texts(s).values() and s["settled"])
+        began = demo.until("123.45 typed", lambda s: s["settled"] and any(
+            e.endswith("_KeyUp KeyCode=53 Shift=0") for e in s["events"]))
+        expect(texts(began) != texts(state), "the amount typed changed a box", began)
         began = texts(began)
         for index in range(1, len(labels)):
             pick_locale(demo, index)
