@@ -135,6 +135,7 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
   RegisterInput(L_);
   RegisterObservations(L_);
   RegisterForms(L_);
+  RegisterFormFiles(L_);
   RegisterSettings(L_);
   RegisterDisplay(L_);
   RegisterLink(L_);
@@ -246,7 +247,10 @@ void Scenario::AddScriptFolderToPath() {
 
 bool Scenario::Load() {
   AddScriptFolderToPath();
-  if (luaL_loadfile(L_, options_.script.c_str()) != LUA_OK) {
+  // A form file runs as load_form of it: its form made, then its code.
+  if (IsFormFile(options_.script)) {
+    PushFormFileRun(L_, options_.script);
+  } else if (luaL_loadfile(L_, options_.script.c_str()) != LUA_OK) {
     ReportError(options_.command + ": " + lua_tostring(L_, -1));
     lua_pop(L_, 1);
     return false;

@@ -206,6 +206,18 @@ lua_Integer OptIntegerIn(lua_State* L, int arg, lua_Integer otherwise, const Int
 
 // Forms and controls as Lua sees them.
 HCTL CheckControl(lua_State* L, int arg);
+void PushForm(lua_State* L, HWND form);
+void PushControl(lua_State* L, HCTL hctl);
+// The class's model, from the control libraries beside the program when the host lacks it.
+bool LoadModel(vbhost::Host& host, const std::string& className);
+// Whether a control may become the global of that name (nil, or a control's global).
+bool GlobalNameIsFree(lua_State* L, const char* name);
+// load_form(PATH): the form file's form and controls made, as globals by name, and its code
+// run (script/load_form.cpp). RunFormFile is the body of a run of a form file itself.
+void RegisterFormFiles(lua_State* L);
+void PushFormFileRun(lua_State* L, const std::string& path);
+// A path that names a form file (.frm) rather than a scenario script.
+bool IsFormFile(const std::string& path);
 void PushValue(lua_State* L, const vbhost::Value& v);
 // A Lua value as a property value: booleans as -1 and 0; false for a type no property takes.
 bool AsValue(lua_State* L, int idx, vbhost::Value* out);

@@ -229,6 +229,26 @@ int ControlToString(lua_State* L) {
 
 }  // namespace
 
+void PushForm(lua_State* L, HWND form) {
+  auto* ref = static_cast<FormRef*>(lua_newuserdatauv(L, sizeof(FormRef), 0));
+  ref->hwnd = form;
+  luaL_setmetatable(L, kFormType);
+}
+
+void PushControl(lua_State* L, HCTL hctl) {
+  auto* ref = static_cast<ControlRef*>(lua_newuserdatauv(L, sizeof(ControlRef), 0));
+  ref->hctl = hctl;
+  luaL_setmetatable(L, kControlType);
+}
+
+bool LoadModel(vbhost::Host& host, const std::string& className) {
+  return EnsureModel(host, className);
+}
+
+bool GlobalNameIsFree(lua_State* L, const char* name) {
+  return NameIsFree(L, name);
+}
+
 HCTL CheckControl(lua_State* L, int arg) {
   return static_cast<ControlRef*>(luaL_checkudata(L, arg, kControlType))->hctl;
 }

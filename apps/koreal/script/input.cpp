@@ -73,9 +73,16 @@ int Keys(lua_State* L) {
   return Scenario::Of(L).AfterKeys(L);
 }
 
+// At the point given, or without one at the middle of the control (`click(button)`).
 win16::InputEvent MouseEventAt(lua_State* L, win16::InputEvent::Kind kind) {
   win16::InputEvent e{0, kind};
   e.at.over = ControlWindow(L, 1);
+  if (lua_isnoneornil(L, 2) && lua_isnoneornil(L, 3)) {
+    RECT r{};
+    GetClientRect(e.at.over, &r);
+    e.at.client = POINT{static_cast<SHORT>(r.right / 2), static_cast<SHORT>(r.bottom / 2)};
+    return e;
+  }
   e.at.client = POINT{static_cast<SHORT>(CheckIntegerIn(L, 2, kCoordinate)),
                       static_cast<SHORT>(CheckIntegerIn(L, 3, kCoordinate))};
   return e;
