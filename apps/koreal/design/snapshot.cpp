@@ -1,0 +1,92 @@
+#include "design/snapshot.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace koreal::demo {
+namespace {
+
+// The host's standard properties that a form saves, by their standard numbers.
+constexpr USHORT kSavedStandard[] = {
+    3,   // BackColor
+    4,   // ForeColor
+    5,   // Left
+    6,   // Top
+    7,   // Width
+    8,   // Height
+    9,   // Enabled
+    10,  // Visible
+    11,  // MousePointer
+    13,  // FontName
+    14,  // FontBold
+    15,  // FontItalic
+    16,  // FontStrikethru
+    17,  // FontUnderline
+    18,  // FontSize
+    19,  // TabIndex
+    21,  // DragMode
+    24,  // TabStop
+    25,  // Tag
+    31,  // HelpContextID
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+bool IsSavedProperty(const vbhost::PropertyView& p) {
+  if (p.name.empty() || p.name == " ") return false;  // a placeholder
+  if (!p.standard) return p.Has(PF_SAVEDATA);
+  return std::find(std::begin(kSavedStandard), std::end(kSavedStandard), p.stdNumber) !=
+         std::end(kSavedStandard);
+}
+
+ControlSnapshot TakeSnapshot(vbhost::Host& host, HCTL hctl) {
+  ControlSnapshot s;
+  const vbhost::ModelView* model = host.ControlModel(hctl);
+  if (model == nullptr) return s;
+  s.className = model->className;
+  s.name = host.ControlName(hctl);
+  for (const vbhost::PropertyView& p : model->properties) {
+    if (!IsSavedProperty(p)) continue;
+    vbhost::Value v;
+    if (host.GetPropertyByIndex(hctl, p.index, &v) != 0) continue;
+    s.saved.push_back(vbhost::SavedProperty{p.name, std::move(v)});
+  }
+  return s;
+}
+
+HCTL MakeControl(vbhost::Host& host, HWND form, const ControlSnapshot& s, std::string* error) {
+  return host.AddControl(form, s.className, s.name, s.saved, error);
+}
+
+std::string FreeName(const vbhost::Host& host, std::string_view base) {
+  for (int n = 1;; ++n) {
+    const std::string name = std::string(base) + std::to_string(n);
+    if (host.FindControl(name) == 0) return name;
+  }
+}
+
+const vbhost::Value* SavedValue(const ControlSnapshot& s, std::string_view property) {
+  for (const vbhost::SavedProperty& p : s.saved) {
+    if (SameName(p.name, property)) return &p.value;
+  }
+  return nullptr;
+}
+
+void SetSavedValue(ControlSnapshot* s, std::string_view property, vbhost::Value value) {
+  for (vbhost::SavedProperty& p : s->saved) {
+    if (SameName(p.name, property)) {
+      p.value = std::move(value);
+      return;
+    }
+  }
+  s->saved.push_back(vbhost::SavedProperty{std::string(property), std::move(value)});
+}
+
+}  // namespace koreal::demo
