@@ -98,6 +98,27 @@ def run(koreal, folder):
                "booleans as True and False", state)
         expect("Undo" in state["shown"] and "Undo" not in state["properties"],
                "a hidden property is listed but not read", state)
+        expect(state["shown"]["Index"] == "",
+               "Index, which applies to no control outside a control array, shows blank", state)
+
+        # The property list has the room, the help pane below it less; the divider between
+        # them moves where the person drags it, and the list grows by what the help gives up.
+        rows, help_pane = state["places"]["properties"], state["places"]["help"]
+        expect(rows[3] > 2 * help_pane[3], "the property list is the larger by default", state)
+        divider = state["places"]["divider"]
+        x, y = divider[0] + divider[2] // 2, divider[1] + divider[3] // 2
+        d.click((str(x), str(y)))
+        demo.xdotool("mousemove", "--window", d.w, str(x), str(y), "mousedown", "1")
+        for step in range(1, 5):
+            demo.xdotool("mousemove", "--window", d.w, str(x), str(y + 10 * step))
+            demo.until("the divider followed", lambda s, n=step: s["settled"] and
+                       s["places"]["divider"][1] >= divider[1] + 10 * n - 2)
+        demo.xdotool("mouseup", "1")
+        state = demo.until("the divider let go", lambda s: s["settled"])
+        grown = state["places"]["properties"][3] - rows[3]
+        shrunk = help_pane[3] - state["places"]["help"][3]
+        expect(grown >= 30 and abs(grown - shrunk) <= 2,
+               f"the list grew by what the help gave up ({grown}, {shrunk})", state)
         back_colour = state["properties"]["BackColor"]
 
         # An enumeration by its text, a boolean, and a number typed with Enter.
@@ -113,7 +134,15 @@ def run(koreal, folder):
 
         # A colour of the control's own through the host's palette: the control asks for the
         # palette of BackColor and passes the pick on.
-        state = d.pick("FillColor", "colour:Red", 0x0000FF, "&H000000FF&")
+        # The palette shows whole inside the tools' column, whatever the window's height.
+        state = d.open_editor("FillColor", "colour:Red")
+        left, top, width, height = state["column"]
+        outside = [k for k, (x, y, w, h) in state["places"].items()
+                   if k.startswith("colour:") and (x < left or x + w > left + width)]
+        expect(not outside, f"palette entries outside the column: {outside}", state)
+        d.click(centre(state["places"]["colour:Red"]))
+        state = demo.until("FillColor is red", lambda s: s["properties"].get("FillColor") ==
+                           0x0000FF and s["shown"].get("FillColor") == "&H000000FF&")
         expect(state["properties"]["BackColor"] == back_colour,
                "BackColor kept: the pick went to FillColor", state)
         # The host's own colour property, a system colour.
@@ -129,16 +158,20 @@ def run(koreal, folder):
         expect(state["help"]["from"] == "the property BorderStyle, from qel400.hlp",
                "the control's own help file answered", state)
 
-        # A right double-click on another box: the control's own topic.
+        # A right double-click on another box: the control's own topic, and the box selected,
+        # as a click of the host's design mode selects the control it is on.
         demo.xdotool("mousemove", "--window", d.w, *form_point(100, 12 + 12),
                      "click", "--repeat", "2", "--delay", "80", "3")
         state = demo.until("the help on the control",
                            lambda s: s["help"]["title"] == "KoRealInput")
         expect(state["help"]["from"] == "the control, from qel400.hlp", "from its help file", state)
-        expect(state["selected"] == "Money", "the selection stays", state)
+        state = demo.until("the box it was on selected", lambda s: s["selected"] == "Decimal")
         expect(not any(e.startswith(("Money_", "Decimal_")) for e in state["events"]),
                "in design mode no event procedure runs", state)
 
+        # Money again, whose edits the end reads back.
+        demo.xdotool("mousemove", "--window", d.w, *form_point(100, 48 + 12), "click", "1")
+        demo.until("Money selected again", lambda s: s["selected"] == "Money")
         status, state = demo.stop()
         demo = None
         expect(status == 0, f"the design view ends with status 0, not {status}")

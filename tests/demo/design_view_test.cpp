@@ -114,6 +114,9 @@ TEST_F(DesignView, EachPropertyShowsItsValueInTheEditorItsTypeAsksFor) {
       {"SpinSpeed", Editor::Text, "100", {}, -1},
       {"Text", Editor::Text, "$0.00", {}, -1},
       {"Left", Editor::Text, "8", {}, -1},
+      // Of a control in no control array: blank, as the host shows a property that does not
+      // apply, and not to be edited.
+      {"Index", Editor::NotApplicable, "", {}, -1},
       // Hidden from the property window: read only when asked, since reading may act.
       {"Undo", Editor::Unread, "", {}, -1},
       {"SelText", Editor::Unread, "", {}, -1},

@@ -17,7 +17,7 @@
 namespace koreal_test {
 namespace {
 
-using koreal::demo::FormDescription;
+using koreal::demo::DesignedForm;
 using koreal::demo::FormModel;
 using koreal::demo::Rect;
 
@@ -29,7 +29,7 @@ std::string Text(const vbhost::Value& v) {
 
 // The whole form as one text, to compare forms by: its controls by name, since a control
 // brought back by undo is made anew, after the others.
-std::string Shown(const FormDescription& d) {
+std::string Shown(const DesignedForm& d) {
   std::string out = d.name + " \"" + d.caption + "\" " + std::to_string(d.width) + "x" +
                     std::to_string(d.height) + "\n";
   std::vector<std::string> controls;
@@ -204,11 +204,11 @@ TEST_F(FormModelTest, TheDescriptionMakesTheSameFormAgain) {
   ASSERT_EQ(host_->SetProperty(model().Find(a), "Spin", int64_t{2}), 0);
   ASSERT_EQ(host_->SetProperty(model().Find(b), "Text", std::string("7.25")), 0);
   model().AssignForm("Caption", std::string("Order"));
-  FormDescription d = model().Describe();
+  DesignedForm d = model().Describe();
   d.code = "function KoRealInput1_Change() end\n";
   const std::string shown = Shown(d);
 
-  ASSERT_TRUE(model().Load(FormDescription{}, nullptr));
+  ASSERT_TRUE(model().Load(DesignedForm{}, nullptr));
   EXPECT_TRUE(model().Names().empty());
   EXPECT_EQ(model().Caption(), "Form1");
   std::string error;

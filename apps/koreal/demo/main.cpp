@@ -14,6 +14,7 @@
 #include "demo/tools.h"
 #include "demo/window.h"
 #include "design/design_view.h"
+#include "design/session.h"
 #include "files/install_layout.h"
 #include "play/scenario.h"
 
@@ -55,6 +56,11 @@ size_t StartingLocale(const DemoOptions& o, std::vector<DemoLocale>* locales) {
 // The command that plays the first example in a terminal, as the user can type it.
 std::string PlayCommand(const char* program) {
   return std::string(program) + " play " + (ExamplesFolder() / "first.lua").string();
+}
+
+// The control library the designer's toolbox offers from the start: the one beside the program.
+std::string DesignerLibrary() {
+  return (ModuleFolder() / "koinrel.vbx").string();
 }
 
 int Run(const DemoOptions& o, PlayOptions play, const char* program) {
@@ -111,6 +117,12 @@ int Run(const DemoOptions& o, PlayOptions play, const char* program) {
     }
   }
   source.Attach(scenario, tools, panels, model, design, rec, rec != nullptr ? &recording : nullptr);
+  DesignSession designer(scenario.host(), tools, design, model);
+  if (o.design) {
+    designer.OfferLibraries({DesignerLibrary()});
+    panels.ShowDesigner(&designer);
+    source.AttachDesigner(&designer);
+  }
   source.OnScriptStart([&] {
     if (rec != nullptr) rec->Begin(script, scriptText, o.design, IntlNow());
   });

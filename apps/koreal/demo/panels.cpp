@@ -40,6 +40,7 @@ void ToolPanels::Place(const std::string& what) {
 
 bool ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
   appearing_ = false;
+  column_ = panel;
   ImGui::SetNextWindowPos(ImVec2(static_cast<float>(panel.x), static_cast<float>(panel.y)));
   ImGui::SetNextWindowSize(ImVec2(static_cast<float>(panel.w), static_cast<float>(panel.h)));
   constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
@@ -50,9 +51,20 @@ bool ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
   DrawHeader(status);
   const float line = ImGui::GetTextLineHeightWithSpacing();
   if (design_ != nullptr) {
+    if (session_ != nullptr) DrawToolbox(status.zoom);
     DrawLocales();
-    DrawProperties(ImGui::GetContentRegionAvail().y - line * 15);
-    DrawHelp();
+    // The property list gets the room; the help below it what the person gave it by dragging
+    // the divider; the event log a few lines.
+    constexpr float kEventLines = 4;
+    const float help = line * helpLines_;
+    const float rows = ImGui::GetContentRegionAvail().y - help - line * (kEventLines + 3);
+    if (session_ != nullptr && model_.formSelected) {
+      DrawFormProperties(rows);
+    } else {
+      DrawProperties(rows);
+    }
+    DrawDivider();
+    DrawHelp(help);
     DrawEvents(std::max(ImGui::GetContentRegionAvail().y - line * 1.5f, line * 3));
   } else {
     DrawControls();
@@ -60,6 +72,11 @@ bool ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
     DrawEvents(std::max(ImGui::GetContentRegionAvail().y - line * 1.5f, line * 3));
   }
   ImGui::End();
+  // A list that got other rows is measured in the frame that draws them; its scroll bar and
+  // scrolling follow in the next one, which the panels then ask for.
+  const size_t rows = model_.properties.size() + (model_.formSelected ? 1 : 0);
+  if (rows != rowsDrawn_) appearing_ = true;
+  rowsDrawn_ = rows;
   return appearing_;
 }
 
@@ -223,6 +240,10 @@ void ToolPanels::DrawValue(const PropertyRow& row) {
     case Editor::Failed:
       ImGui::TextDisabled("%s", ShownValue(row).c_str());
       return;
+    case Editor::NotApplicable:
+      ImGui::TextUnformatted("");
+      Place("value:" + row.name);
+      return;
     case Editor::Colour:
       DrawColour(row);
       return;
@@ -254,11 +275,24 @@ void ToolPanels::DrawChoice(const PropertyRow& row) {
 // may redirect the pick to a colour of its own.
 void ToolPanels::DrawColour(const PropertyRow& row) {
   const auto colour = static_cast<ULONG>(std::get<int64_t>(row.value));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
   ImGui::ColorButton("##swatch", ColourOf(colour), ImGuiColorEditFlags_NoTooltip);
+  ImGui::PopStyleVar();
   ImGui::SameLine();
   if (ImGui::Button((ShownValue(row) + " ...").c_str())) ImGui::OpenPopup("palette");
   Place("value:" + row.name);
+  // The palette opens inside the tools' column, which is all of the window the panels draw in:
+  // placed by ImGui beside the row, a palette taller than the window would reach over the
+  // form, where it is cut off. One taller than the column scrolls.
+  // (Only for an open one: what is set for the next window goes to whichever window begins.)
+  if (!ImGui::IsPopupOpen("palette")) return;
+  ImGui::SetNextWindowPos(ImVec2(static_cast<float>(column_.x), static_cast<float>(column_.y)));
+  ImGui::SetNextWindowSizeConstraints(
+      ImVec2(0, 0), ImVec2(static_cast<float>(column_.w), static_cast<float>(column_.h)));
   if (!ImGui::BeginPopup("palette")) return;
+  // Every swatch has a border, so that a white one shows on the light panels.
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
+  ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.25f, 0.25f, 0.25f, 1.0f));
   ImGui::Text("The host's palette for %s", row.name.c_str());
   const std::span<const PaletteColour> basic = BasicColours();
   for (size_t i = 0; i < basic.size(); ++i) {
@@ -281,6 +315,8 @@ void ToolPanels::DrawColour(const PropertyRow& row) {
     }
     Place(std::string("colour:") + system.name);
   }
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar();
   ImGui::EndPopup();
 }
 
@@ -312,8 +348,12 @@ void ToolPanels::DrawText(const PropertyRow& row) {
   if (!active && editing) editing_ = -1;
 }
 
-void ToolPanels::DrawHelp() {
-  ImGui::BeginChild("help", ImVec2(0, ImGui::GetTextLineHeightWithSpacing() * 9), true);
+void ToolPanels::DrawHelp(float height) {
+  ImGui::BeginChild("help", ImVec2(0, height), true);
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  model_.places["help"] = {static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(size.x),
+                           static_cast<int>(size.y)};
   if (model_.help.title.empty()) {
     ImGui::TextWrapped(
         "Help: press F1 on a property, or double-click the control with the right mouse "

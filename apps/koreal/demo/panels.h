@@ -13,6 +13,7 @@
 #include "demo/event_log.h"
 #include "demo/tools.h"
 #include "design/design_view.h"
+#include "design/session.h"
 
 namespace koreal {
 class Scenario;
@@ -38,6 +39,9 @@ class ToolPanels {
   bool Draw(const SDL_Rect& panel, const PanelStatus& status);
   // The event log's lines as it shows them, newest first, UTF-8: those the filter lets through.
   std::vector<std::string> LogShown();
+  // The designer whose toolbox and form the design view shows; none for the design view of a
+  // script's form alone.
+  void ShowDesigner(DesignSession* session) { session_ = session; }
 
  private:
   void DrawHeader(const PanelStatus& status);
@@ -49,7 +53,13 @@ class ToolPanels {
   void DrawChoice(const PropertyRow& row);
   void DrawColour(const PropertyRow& row);
   void DrawText(const PropertyRow& row);
-  void DrawHelp();
+  void DrawHelp(float height);
+  // The designer's parts: the toolbox, the form's own properties, and the divider between the
+  // property list and the help, which the person drags.
+  void DrawToolbox(int zoom);
+  void DrawTool(const Tool& tool, size_t index, float side);
+  void DrawFormProperties(float height);
+  void DrawDivider();
   void Place(const std::string& what);
 
   Scenario& scenario_;
@@ -57,6 +67,11 @@ class ToolPanels {
   ToolWindow& tools_;
   DesignView* design_;
   EventFilter filter_;  // the kinds of event the log shows
+  DesignSession* session_ = nullptr;
+  SDL_Rect column_{0, 0, 0, 0};   // where the panels are drawn this frame, window pixels
+  size_t rowsDrawn_ = 0;          // the property list's rows in the last frame
+  float helpLines_ = kHelpLines;  // the help pane's height, in lines of text
+  static constexpr float kHelpLines = 4;
   // The text field being edited and what it holds, UTF-8.
   int editing_ = -1;
   bool appearing_ = false;  // a window appeared in the frame being drawn

@@ -145,6 +145,7 @@ void DemoSource::TakeOver(DWORD now) {
   if (!uiReady_)
     std::fprintf(stderr, "koreal demo: %s; the tool panels are not shown\n", error.c_str());
   if (recorder_ != nullptr) recorder_->Start(now);
+  if (settings_.design && session_ != nullptr) session_->Start();
   tools_->Post(ListControls{});
   framesOwed_ = 2;
   Frame(now);
@@ -261,6 +262,7 @@ bool DemoSource::OnKeyDown(const SDL_Event& e, DWORD now) {
   if (settings_.design) {
     TakeTypedText();
     if (key.scancode == SDL_SCANCODE_F1 && e.key.repeat == 0) design_->AskHelpOnChosen();
+    OnDesignKey(key);
     framesOwed_ = std::max(framesOwed_, 1);
     return false;
   }
@@ -351,6 +353,11 @@ bool DemoSource::OnMotion(const SDL_Event& e, DWORD now) {
   mouseOverScreen_ = window_.OverScreen(e.motion.x, e.motion.y);
   // Over the panels, and on leaving them, they show where the mouse is.
   if (uiReady_ && (!mouseOverScreen_ || !wasOverScreen)) framesOwed_ = std::max(framesOwed_, 2);
+  if (designDrag_) {
+    session_->Drag(window_.ToScreen(e.motion.x, e.motion.y));
+    framesOwed_ = std::max(framesOwed_, 1);
+    return false;
+  }
   const bool toForm = mouseOverScreen_ || buttonsDown_ != 0 || GetCapture() != 0;
   if (!toForm || MainForm() == 0) return false;
   const POINT screen = window_.ToScreen(e.motion.x, e.motion.y);
@@ -363,7 +370,8 @@ bool DemoSource::OnMotion(const SDL_Event& e, DWORD now) {
 bool DemoSource::OnButton(const SDL_Event& e, DWORD now) {
   const std::optional<win16::MouseButton> button = ButtonOf(e.button.button);
   const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-  const bool held = button && (buttonsDown_ & ButtonBit(*button)) != 0;
+  const bool held = button && ((buttonsDown_ & ButtonBit(*button)) != 0 ||
+                               (designDrag_ && *button == win16::MouseButton::Left));
   const bool overScreen = window_.OverScreen(e.button.x, e.button.y);
   // A press on the panels is theirs, and so is its release; a press on the form is the form's
   // wherever it is released.
@@ -373,9 +381,12 @@ bool DemoSource::OnButton(const SDL_Event& e, DWORD now) {
   }
   const POINT screen = window_.ToScreen(e.button.x, e.button.y);
   if (settings_.design && *button == win16::MouseButton::Left) {
-    if (down) SelectAt(screen);  // the designer's click: it selects, the control hears nothing
+    // The designer's press, drag and release: the control hears nothing of them.
+    OnDesignButton(down, screen);
     return false;
   }
+  // At design time another button selects the control it is on before the control hears it.
+  if (settings_.design && down) SelectAt(screen);
   if (MainForm() == 0) return false;
   win16::InputEvent press{now, win16::InputEvent::Kind::MouseButton};
   press.button = *button;
@@ -446,8 +457,74 @@ bool DemoSource::DeliverQuit(DWORD now) {
 }
 
 void DemoSource::SelectAt(POINT screen) {
-  design_->Select(win16::WindowUnderMouse(MainForm(), screen));
+  if (session_ != nullptr && session_->started()) {
+    session_->SelectAt(screen);
+  } else {
+    design_->Select(win16::WindowUnderMouse(MainForm(), screen));
+  }
   framesOwed_ = std::max(framesOwed_, 2);
+}
+
+void DemoSource::OnDesignButton(bool down, POINT screen) {
+  if (session_ == nullptr || !session_->started()) {
+    if (down) SelectAt(screen);
+    return;
+  }
+  if (down) {
+    designDrag_ = true;
+    session_->Press(screen);
+  } else if (designDrag_) {
+    designDrag_ = false;
+    session_->Release(screen);
+  }
+  framesOwed_ = std::max(framesOwed_, 2);
+}
+
+// The designer's keys: the arrows move the selection (with Shift they resize it), Delete
+// removes it, Escape gives up the tool, Ctrl+C, Ctrl+V, Ctrl+Z and Ctrl+Y copy, paste, undo
+// and redo.
+bool DemoSource::OnDesignKey(const SDL_Keysym& key) {
+  if (session_ == nullptr || !session_->started()) return false;
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  std::optional<DesignKey> k;
+  switch (key.sym) {
+    case SDLK_LEFT:
+      k = DesignKey::Left;
+      break;
+    case SDLK_RIGHT:
+      k = DesignKey::Right;
+      break;
+    case SDLK_UP:
+      k = DesignKey::Up;
+      break;
+    case SDLK_DOWN:
+      k = DesignKey::Down;
+      break;
+    case SDLK_DELETE:
+      k = DesignKey::Delete;
+      break;
+    case SDLK_ESCAPE:
+      k = DesignKey::Escape;
+      break;
+    case SDLK_c:
+      if (ctrl) k = DesignKey::Copy;
+      break;
+    case SDLK_v:
+      if (ctrl) k = DesignKey::Paste;
+      break;
+    case SDLK_z:
+      if (ctrl) k = DesignKey::Undo;
+      break;
+    case SDLK_y:
+      if (ctrl) k = DesignKey::Redo;
+      break;
+    default:
+      break;
+  }
+  if (!k) return false;
+  session_->Key(*k, shift);
+  return true;
 }
 
 // --- Waiting and drawing ------------------------------------------------------------------------
@@ -633,6 +710,11 @@ void DemoSource::Frame(DWORD) {
 // Where the designer's handles go: around the selected control, in screen pixels; false when
 // none is selected or it is gone.
 bool DemoSource::SelectionMark(RECT* r) const {
+  if (session_ != nullptr && session_->started()) {
+    const std::optional<RECT> mark = session_->Mark();
+    if (mark) *r = *mark;
+    return mark.has_value();
+  }
   if (model_->selected == 0) return false;
   HWND hwnd = scenario_->host().ControlHwnd(model_->selected);
   if (!IsWindow(hwnd)) return false;
@@ -680,6 +762,9 @@ bool DemoSource::WriteState() {
   panels.settled = framesOwed_ == 0 && !panelsStale_ && !PanelsChanged() && !tools_->busy();
   const SDL_Point pointer = uiReady_ ? ui_.Pointer() : SDL_Point{-1, -1};
   panels.pointer = {pointer.x, pointer.y};
+  panels.designer = DesignerNow();
+  const SDL_Rect& column = window_.layout().panel;
+  panels.column = {column.x, column.y, column.w, column.h};
   std::string reason;
   if (WriteStateFile(settings_.statePath, StateJson(*scenario_, ++stateSerial_, panels), &reason)) {
     return true;
@@ -687,6 +772,42 @@ bool DemoSource::WriteState() {
   std::fprintf(stderr, "koreal demo: cannot write the state %s: %s\n", settings_.statePath.c_str(),
                reason.c_str());
   return false;
+}
+
+DesignerState DemoSource::DesignerNow() const {
+  DesignerState d;
+  if (session_ == nullptr || !session_->started()) return d;
+  d.on = true;
+  d.mode = "design";
+  d.dirty = session_->form().Dirty();
+  d.title = SDL_GetWindowTitle(window_.window());
+  const FormModel& form = session_->form();
+  d.form = form.name();
+  d.caption = form.Caption();
+  d.formWidth = form.Width();
+  d.formHeight = form.Height();
+  const RECT area = session_->FormArea();
+  const Layout& l = window_.layout();
+  d.formAt = {l.screen.x + area.left * l.zoom, l.screen.y + area.top * l.zoom,
+              (area.right - area.left) * l.zoom, (area.bottom - area.top) * l.zoom};
+  const std::vector<Tool>& tools = session_->toolbox().tools();
+  for (size_t i = 0; i < tools.size(); ++i) {
+    const std::string name = tools[i].className.empty() ? "Pointer" : tools[i].className;
+    const auto at = model_->places.find("tool:" + name);
+    d.tools.push_back(
+        DesignerState::ToolAt{name, at != model_->places.end() ? at->second : std::array<int, 4>{},
+                              session_->toolbox().chosen() == i});
+  }
+  for (const std::string& name : form.Names()) {
+    const std::optional<Rect> r = form.RectOf(name);
+    const vbhost::ModelView* model = scenario_->host().ControlModel(form.Find(name));
+    if (!r || model == nullptr) continue;
+    d.controls.push_back(
+        DesignerState::ControlAt{model->className, name, {r->left, r->top, r->width, r->height}});
+  }
+  d.selected = session_->designer().selected();
+  d.problem = session_->problem();
+  return d;
 }
 
 bool DemoSource::Finish() {

@@ -24,6 +24,7 @@
 #include "demo/panels.h"
 #include "demo/recorder.h"
 #include "demo/screen.h"
+#include "demo/state.h"
 #include "demo/tools.h"
 #include "demo/window.h"
 #include "design/design_view.h"
@@ -52,6 +53,10 @@ class DemoSource : public win16::InputSource {
   // Everything the source works with, once the scenario that runs the form exists.
   void Attach(Scenario& scenario, ToolWindow& tools, ToolPanels& panels, PanelModel& model,
               DesignView& design, Recorder* recorder, std::ofstream* recording);
+
+  // The designer, in the design view: it takes up the form when the script has made it, and
+  // the left button and the keys on the form are its.
+  void AttachDesigner(DesignSession* session) { session_ = session; }
 
   // Called once, as the form's script is about to start: the WIN.INI it starts from is in place.
   void OnScriptStart(std::function<void()> start) { onScriptStart_ = std::move(start); }
@@ -89,6 +94,10 @@ class DemoSource : public win16::InputSource {
   bool DeliverMouse(const win16::InputEvent& e, DWORD now);
   bool DeliverQuit(DWORD now);
   void SelectAt(POINT screen);
+  // The designer's part of the keys and the left button on the form.
+  bool OnDesignKey(const SDL_Keysym& key);
+  void OnDesignButton(bool down, POINT screen);
+  DesignerState DesignerNow() const;
   void Record(const char* fn, const win16::InputEvent& e, DWORD now);
   void NoteSpinStep(DWORD now);
   // The text that follows a key press, when the next event is what it typed.
@@ -122,6 +131,8 @@ class DemoSource : public win16::InputSource {
   ToolPanels* panels_ = nullptr;
   PanelModel* model_ = nullptr;
   DesignView* design_ = nullptr;
+  DesignSession* session_ = nullptr;
+  bool designDrag_ = false;  // the left button went down on the form for the designer
   Recorder* recorder_ = nullptr;
   std::ofstream* recording_ = nullptr;
 

@@ -86,6 +86,43 @@ std::string JsonUtf8(const std::string& utf8) {
   return out + "\"";
 }
 
+namespace {
+
+std::string Place(const std::array<int, 4>& at) {
+  return "[" + std::to_string(at[0]) + ", " + std::to_string(at[1]) + ", " + std::to_string(at[2]) +
+         ", " + std::to_string(at[3]) + "]";
+}
+
+}  // namespace
+
+std::string DesignerJson(const DesignerState& d) {
+  if (!d.on) return "null";
+  std::string json =
+      "{\"mode\": " + JsonUtf8(d.mode) + ", \"file\": " + JsonUtf8(d.file) +
+      ", \"dirty\": " + (d.dirty ? "true" : "false") + ", \"title\": " + JsonUtf8(d.title) +
+      ",\n    \"form\": {\"name\": " + JsonString(d.form) +
+      ", \"Caption\": " + JsonString(d.caption) + ", \"Width\": " + std::to_string(d.formWidth) +
+      ", \"Height\": " + std::to_string(d.formHeight) + ", \"at\": " + Place(d.formAt) +
+      "},\n    \"tools\": [";
+  for (size_t i = 0; i < d.tools.size(); ++i) {
+    json += std::string(i == 0 ? "" : ", ") + "{\"name\": " + JsonString(d.tools[i].name) +
+            ", \"at\": " + Place(d.tools[i].at) +
+            ", \"chosen\": " + (d.tools[i].chosen ? "true" : "false") + "}";
+  }
+  json += "],\n    \"controls\": [";
+  for (size_t i = 0; i < d.controls.size(); ++i) {
+    const DesignerState::ControlAt& c = d.controls[i];
+    json += std::string(i == 0 ? "\n      " : ",\n      ") +
+            "{\"class\": " + JsonString(c.className) + ", \"name\": " + JsonString(c.name) +
+            ", \"Left\": " + std::to_string(c.rect[0]) + ", \"Top\": " + std::to_string(c.rect[1]) +
+            ", \"Width\": " + std::to_string(c.rect[2]) +
+            ", \"Height\": " + std::to_string(c.rect[3]) + "}";
+  }
+  json += "],\n    \"selected\": " + JsonString(d.selected) +
+          ", \"problem\": " + JsonString(d.problem) + "}";
+  return json;
+}
+
 std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels) {
   vbhost::Host& host = scenario.host();
   std::string json = "{\n  \"serial\": " + std::to_string(serial) + ",\n  \"controls\": [";
@@ -151,7 +188,9 @@ std::string StateJson(Scenario& scenario, int serial, const PanelsState& panels)
     json += (first ? "" : ", ") + JsonString(key) + ": " + JsonString(value);
     first = false;
   }
-  json += "},\n  \"clipboard\": " + ClipboardText() + "\n}\n";
+  json += "},\n  \"column\": " + Place(panels.column);
+  json += ",\n  \"designer\": " + DesignerJson(panels.designer);
+  json += ",\n  \"clipboard\": " + ClipboardText() + "\n}\n";
   return json;
 }
 

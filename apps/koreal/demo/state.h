@@ -21,6 +21,37 @@ namespace koreal::demo {
 std::string JsonString(const std::string& bytes);
 std::string JsonUtf8(const std::string& utf8);
 
+// What the designer shows, for the state file: where the toolbox's buttons and the form are
+// in window pixels, each control's class, name and rectangle, the selection, the mode, the
+// file and whether the form has unsaved changes.
+struct DesignerState {
+  bool on = false;   // a designer is at work
+  std::string mode;  // "design" or "run"
+  std::string file;  // the form file, empty for none
+  bool dirty = false;
+  std::string title;  // the window's title
+  std::string form;   // the form's name
+  std::string caption;
+  std::array<int, 4> formAt{};  // the form's client area, window pixels (x, y, width, height)
+  int formWidth = 0;            // its client size, the form's own pixels
+  int formHeight = 0;
+  struct ToolAt {
+    std::string name;  // the class it makes, "Pointer" for the pointer
+    std::array<int, 4> at;
+    bool chosen;
+  };
+  std::vector<ToolAt> tools;
+  struct ControlAt {
+    std::string className;
+    std::string name;
+    std::array<int, 4> rect;  // Left, Top, Width, Height in the form's pixels
+  };
+  std::vector<ControlAt> controls;
+  std::string selected;  // empty: the form
+  std::string problem;   // what the last change came to, empty when it went well
+};
+std::string DesignerJson(const DesignerState& d);
+
 // What the tool panels show, for the state file.
 struct PanelsState {
   std::string locale;  // the switch's choice
@@ -47,6 +78,9 @@ struct PanelsState {
   std::string glyphsMissing;
   // Where the panels saw the mouse in their last frame, window pixels; (-1, -1) off the window.
   std::array<int, 2> pointer{-1, -1};
+  DesignerState designer;
+  // The tools' column, window pixels (x, y, width, height): all the panels draw in.
+  std::array<int, 4> column{};
 };
 
 // The state as JSON; `serial` counts the writes.

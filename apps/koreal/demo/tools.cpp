@@ -72,6 +72,8 @@ std::string LuaValue(const vbhost::Value& v) {
 }
 
 std::string ShownValue(const PropertyRow& row) {
+  // A property that does not apply (Index, of a control in no control array) shows blank.
+  if (row.error == vbhost::kErrNotAnArray) return "";
   if (row.error != 0) {
     // Appended to one string: the error's text goes between the brackets where it is read.
     std::string shown = "(";
@@ -177,14 +179,16 @@ void ToolWindow::Run(const SetProperty& a) {
   const vbhost::ModelView* model = host.ControlModel(a.hctl);
   if (model == nullptr || a.index >= model->properties.size()) return;
   const std::string property = model->properties[a.index].name;
-  const ERR err = host.SetPropertyByIndex(a.hctl, a.index, a.value);
+  const ERR err = assign_ ? assign_(a.hctl, a.index, a.value)
+                          : host.SetPropertyByIndex(a.hctl, a.index, a.value);
   RecordAssignment(NameOf(a.hctl) + "." + property + " = " + LuaValue(a.value), err);
   model_.status = err == 0 ? property + " set" : property + ": " + ErrorText(err);
   Run(ReadProperties{a.hctl});
 }
 
 void ToolWindow::Run(const PickColor& a) {
-  const vbhost::ColorPick pick = host_.PickColor(a.hctl, a.property, a.colour);
+  const vbhost::ColorPick pick =
+      pick_ ? pick_(a.hctl, a.property, a.colour) : host_.PickColor(a.hctl, a.property, a.colour);
   char colour[16];
   std::snprintf(colour, sizeof colour, "0x%08" PRIX32, static_cast<uint32_t>(a.colour));
   const std::string lua =
@@ -321,6 +325,10 @@ void ToolWindow::Run(const ReadHidden& a) {
 }
 
 void ToolWindow::Run(const Call& a) {
+  if (a.run) a.run();
+}
+
+void ToolWindow::Run(const Edit& a) {
   if (a.run) a.run();
 }
 

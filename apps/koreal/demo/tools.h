@@ -65,6 +65,8 @@ struct PanelModel {
   std::string status;  // the last action's outcome, UTF-8
   HelpShown help;
   size_t helpRequestsSeen = 0;
+  // In the designer: the form itself is selected, and its own properties are listed.
+  bool formSelected = false;
 };
 
 struct SetProperty {
@@ -97,8 +99,19 @@ struct ReadHidden {
 struct Call {
   std::function<void()> run;
 };
+// A change the designer makes to the form; the panels show it when it is done.
+struct Edit {
+  std::function<void()> run;
+};
 using Action = std::variant<SetProperty, PickColor, SwitchLocale, AskHelp, ClearEvents,
-                            ListControls, ReadProperties, ReadHidden, Call>;
+                            ListControls, ReadProperties, ReadHidden, Call, Edit>;
+
+// How the designer assigns what the property list sets and picks, so that undo can take it
+// back: an assignment, and a colour picked through the host's palette (its error, or the
+// palette's outcome).
+using Assigner = std::function<ERR(HCTL hctl, USHORT index, const vbhost::Value& value)>;
+using ColourPicker =
+    std::function<vbhost::ColorPick(HCTL hctl, const std::string& property, ULONG colour)>;
 
 class ToolWindow {
  public:
@@ -125,6 +138,13 @@ class ToolWindow {
   // The control's name, as a scenario names it.
   std::string NameOf(HCTL hctl) const;
 
+  // The designer's way of assigning, in place of the host's own; empty functions for the
+  // host's.
+  void AssignThrough(Assigner assign, ColourPicker pick) {
+    assign_ = std::move(assign);
+    pick_ = std::move(pick);
+  }
+
  private:
   static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   void RunNext();
@@ -137,6 +157,7 @@ class ToolWindow {
   void Run(const ReadProperties& a);
   void Run(const ReadHidden& a);
   void Run(const Call& a);
+  void Run(const Edit& a);
   void Record(const std::string& lua);
   void RecordLocale(const DemoLocale& locale);
   // An assignment as a statement, kept from stopping the scenario when the host refused it.
@@ -152,6 +173,8 @@ class ToolWindow {
   uint64_t posts_ = 0;
   std::function<void()> done_;
   HeldAmounts held_;  // what the locale switch gave each box
+  Assigner assign_;
+  ColourPicker pick_;
 };
 
 // A property value as a Lua literal.

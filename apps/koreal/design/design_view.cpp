@@ -32,6 +32,7 @@ std::string Describe(USHORT request, const vbhost::ModelView* model) {
 
 Editor EditorFor(const PropertyRow& row) {
   if (!row.read) return Editor::Unread;
+  if (row.error == vbhost::kErrNotAnArray) return Editor::NotApplicable;
   if (row.error != 0) return Editor::Failed;
   if (row.type == DT_COLOR && HoldsInteger(row)) return Editor::Colour;
   const bool enumerated = row.type == DT_ENUM && !row.enumTexts.empty();

@@ -18,6 +18,9 @@ namespace koreal::demo {
 enum class Editor {
   Unread,  // hidden from the property window: read only when asked
   Failed,  // reading it failed: the error is shown, nothing edits it
+  // It does not apply to this control (Index, of a control in no control array): the value is
+  // left blank, as the host's property window leaves it, and nothing edits it.
+  NotApplicable,
   Choice,  // a drop-down of texts: an enumeration's, or False and True
   Colour,  // the host's palette
   Text,    // typed, and read by the host as a program's assignment of a text would be

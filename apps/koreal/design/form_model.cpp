@@ -184,6 +184,36 @@ ERR FormModel::Assign(std::string_view name, USHORT index, const vbhost::Value& 
   return 0;
 }
 
+std::vector<std::pair<std::string, vbhost::Value>> FormModel::Colours(HCTL hctl) {
+  std::vector<std::pair<std::string, vbhost::Value>> colours;
+  const vbhost::ModelView* model = host_.ControlModel(hctl);
+  if (model == nullptr) return colours;
+  for (const vbhost::PropertyView& p : model->properties) {
+    vbhost::Value v;
+    if (p.dataType != DT_COLOR || host_.GetPropertyByIndex(hctl, p.index, &v) != 0) continue;
+    colours.emplace_back(p.name, std::move(v));
+  }
+  return colours;
+}
+
+vbhost::ColorPick FormModel::PickColour(std::string_view name, const std::string& property,
+                                        ULONG colour) {
+  const HCTL hctl = Find(name);
+  if (hctl == 0) return vbhost::ColorPick{vbhost::kErrNoSuchProperty, 0, false};
+  const auto before = Colours(hctl);
+  const vbhost::ColorPick pick = host_.PickColor(hctl, property, colour);
+  const HCTL now = Find(name);
+  if (now == 0) return pick;
+  const auto after = Colours(now);
+  Assigned change{std::string(name), {}};
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i].second == after[i].second) continue;
+    change.assignments.push_back(Assignment{before[i].first, before[i].second, after[i].second});
+  }
+  if (!change.assignments.empty()) undo_.Push(std::move(change));
+  return pick;
+}
+
 vbhost::Value FormModel::FormValue(std::string_view property) const {
   if (SameName(property, "Caption")) return Caption();
   if (SameName(property, "Width")) return int64_t{Width()};
@@ -324,8 +354,8 @@ bool FormModel::Redo() {
   return true;
 }
 
-FormDescription FormModel::Describe() {
-  FormDescription d;
+DesignedForm FormModel::Describe() {
+  DesignedForm d;
   d.name = name_;
   d.caption = Caption();
   d.width = Width();
@@ -342,7 +372,7 @@ void FormModel::Clear() {
   }
 }
 
-bool FormModel::Load(const FormDescription& d, std::string* error) {
+bool FormModel::Load(const DesignedForm& d, std::string* error) {
   Clear();
   name_ = d.name;
   code_ = d.code;

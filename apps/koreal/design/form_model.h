@@ -20,7 +20,7 @@ namespace koreal::demo {
 
 // The form as a form file holds it: its own properties, its controls in creation order, and the
 // program after the description, which the designer keeps as it was read.
-struct FormDescription {
+struct DesignedForm {
   std::string name = "Form1";
   std::string caption = "Form1";
   int width = 320;
@@ -66,6 +66,9 @@ class FormModel {
   // list assigns it; the host's error number, 0 when it took it.
   ERR Assign(std::string_view name, USHORT index, const vbhost::Value& value);
   ERR AssignForm(std::string_view property, const vbhost::Value& value);
+  // A colour picked in the host's palette for a property, which the control may pass on to
+  // another of its colours: every colour that changed is one step of undo.
+  vbhost::ColorPick PickColour(std::string_view name, const std::string& property, ULONG colour);
   bool ResizeForm(int width, int height);
 
   // Copy keeps the control's class and saved properties; Paste makes a control of them under
@@ -84,11 +87,11 @@ class FormModel {
   void MarkSaved() { undo_.MarkSaved(); }
 
   // The form as it stands, for its file; `code` is carried over from what was loaded.
-  FormDescription Describe();
+  DesignedForm Describe();
   // Replaces the form's controls and properties by the description's, as a fresh start that
   // nothing undoes; false with the reason when a control cannot be made (the controls made
   // before it stay).
-  bool Load(const FormDescription& d, std::string* error);
+  bool Load(const DesignedForm& d, std::string* error);
   // Destroys every control of the form, through their life cycle; nothing undoes it.
   void Clear();
   const std::string& code() const { return code_; }
@@ -99,6 +102,8 @@ class FormModel {
   ERR AssignOne(std::string_view control, const std::string& property, const vbhost::Value& v);
   vbhost::Value FormValue(std::string_view property) const;
   bool PlaceOn(std::string_view name, const Rect& r);
+  // The control's colour properties by name, as they read now.
+  std::vector<std::pair<std::string, vbhost::Value>> Colours(HCTL hctl);
 
   vbhost::Host& host_;
   HWND form_;
