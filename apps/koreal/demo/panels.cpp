@@ -119,16 +119,21 @@ void ToolPanels::DrawEvents(float height) {
   }
   ImGui::SameLine();
   if (ImGui::SmallButton("Clear")) tools_.Post(ClearEvents{});
-  for (size_t k = 0; k < kEventKinds; ++k) {
-    const auto kind = static_cast<EventKind>(k);
-    if (k > 0) ImGui::SameLine();
-    bool on = filter_.shows(kind);
-    if (ImGui::Checkbox(KindName(kind), &on)) filter_.Show(kind, on);
-    Place(std::string("filter:") + KindName(kind));
+  // The filter in the run view, where events fire; the design view's room is the property
+  // list's.
+  float filterRow = 0;
+  if (design_ == nullptr) {
+    for (size_t k = 0; k < kEventKinds; ++k) {
+      const auto kind = static_cast<EventKind>(k);
+      if (k > 0) ImGui::SameLine();
+      bool on = filter_.shows(kind);
+      if (ImGui::Checkbox(KindName(kind), &on)) filter_.Show(kind, on);
+      Place(std::string("filter:") + KindName(kind));
+    }
+    filterRow = ImGui::GetFrameHeightWithSpacing();
   }
   const float line = ImGui::GetTextLineHeightWithSpacing();
-  ImGui::BeginChild(
-      "events", ImVec2(0, std::max(height - ImGui::GetFrameHeightWithSpacing(), line * 3)), true);
+  ImGui::BeginChild("events", ImVec2(0, std::max(height - filterRow, line * 3)), true);
   ImGuiListClipper clipper;
   clipper.Begin(static_cast<int>(shown.size()));
   while (clipper.Step()) {
