@@ -27,6 +27,10 @@ SHORT CanTypeDigitAtCaret(HCTL hctl);
 bool CanTypeDigitAt(const char* text, LONG caret, SHORT decimalPlaces, char decimal,
                     const char* symbol);
 
+// Whether text, a digit's or a paste's result, would show with the digits it holds once
+// formatted: a number past what a double holds unchanged would show others, and is refused.
+bool DigitsShowAsTyped(HCTL hctl, const char* text);
+
 // A refused digit: the text position brought up to date, then the standard beep.
 void RefuseDigit(HCTL hctl, HWND hwnd);
 

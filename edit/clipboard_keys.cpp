@@ -1,11 +1,13 @@
 // The clipboard keys. A paste offers the whole new text to the control through WM_SETTEXT, as
 // a program's assignment would, so that it is tested, may be corrected or refused by the
-// program's InvalidSetText code, is formatted, and raises Change.
+// program's InvalidSetText code, is formatted, and raises Change. A paste whose amount would
+// show with other digits than the person pasted is refused as a digit past the limit is.
 #include <cstring>
 
 #include "contracts/display_runtime.h"
 #include "control/redraw.h"
 #include "edit/caret_steps.h"
+#include "edit/char_steps.h"
 #include "edit/edit_record.h"
 #include "edit/key_steps.h"
 #include "win16/kernel.h"
@@ -40,6 +42,10 @@ void PasteKey(HCTL hctl, HWND hwnd) {
   work[length] = '\0';
   const FARPTR workFar = MapLS(work, sizeof work);
   KOCBPASTE(hwnd, workFar, rec->SelStart, rec->SelLength, static_cast<LONG>(kTextCapacity));
-  SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(workFar));
+  if (DigitsShowAsTyped(hctl, work)) {
+    SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(workFar));
+  } else {
+    RefuseDigit(hctl, hwnd);
+  }
   UnMapLS(workFar);
 }

@@ -19,6 +19,11 @@ namespace {
 
 void ReplaceSelectionByDigit(HCTL hctl, HWND hwnd, char digit) {
   RealInputData* rec = DerefRecord(hctl);
+  // The text is kept, to be put back if the digit is refused.
+  char kept[kTextBufferSize];
+  std::memcpy(kept, TextBuffer(rec), static_cast<size_t>(TextLength(rec)) + 1);
+  const LONG keptStart = rec->SelStart;
+  const LONG keptLength = rec->SelLength;
   char digitText[2] = {digit, '\0'};
   const FARPTR digitFar = MapLS(digitText, sizeof digitText);
   const LONG caret = KOREPLACESELTEXT(rec->lpText, rec->SelStart, rec->SelLength, digitFar);
@@ -27,6 +32,14 @@ void ReplaceSelectionByDigit(HCTL hctl, HWND hwnd, char digit) {
   char* text = TextBuffer(rec);
   const LONG length = TextLength(rec);
   std::memset(text + length, 0, kTextCapacity - static_cast<size_t>(length));
+  if (!DigitsShowAsTyped(hctl, text)) {
+    rec = DerefRecord(hctl);
+    std::strcpy(TextBuffer(rec), kept);
+    rec->SelStart = keptStart;
+    rec->SelLength = keptLength;
+    RefuseDigit(hctl, hwnd);
+    return;
+  }
   // A text left without a decimal character gets the caret right before the rebuilt one.
   const SHORT separator = SeparatorIndex(hctl, text);
   const SHORT offset =
@@ -73,6 +86,13 @@ void InsertDigit(HCTL hctl, HWND hwnd, char digit) {
   const LONG at = rec->SelStart;
   std::memmove(text + at + 1, text + at, static_cast<size_t>(length - at + 1));
   text[at] = digit;
+  if (!DigitsShowAsTyped(hctl, text)) {
+    // Taken out again: the text is as it was, and the refusal is the fit test's.
+    std::memmove(text + at, text + at + 1, static_cast<size_t>(length - at + 1));
+    RefuseDigit(hctl, hwnd);
+    if (fitDc != 0) ReleaseDC(hwnd, fitDc);
+    return;
+  }
   rec->SelStart = at + 1;
   ReformatAtCaret(hctl, hwnd);
   RedrawAfterInsertion(hctl, hwnd, fitDc);
@@ -93,7 +113,13 @@ void OverwriteDigit(HCTL hctl, HWND hwnd, char digit) {
     }
     text[at + 1] = '\0';
   }
+  const char overwritten = text[at];
   text[at] = digit;
+  if (!DigitsShowAsTyped(hctl, text)) {
+    text[at] = overwritten;
+    RefuseDigit(hctl, hwnd);
+    return;
+  }
   rec->SelStart = at + 1;
   SkipToDigit(hctl);
   rec = DerefRecord(hctl);

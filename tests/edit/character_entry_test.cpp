@@ -366,11 +366,11 @@ TEST_F(CharacterEntry, TypingAboveMaxRealIsAcceptedAndReadsAboveIt) {
 }
 
 // No single lies above the largest one, so a text above it reads as it, never as an infinity.
+// The program assigns the text: typed, the seventeenth nine would be refused.
 TEST_F(CharacterEntry, ThirtyNineNinesUnderTheLargestSingleReadAsTheLargestSingle) {
   const double largest = std::numeric_limits<float>::max();
   const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}, {"MaxReal", largest}});
-  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("0")), 0);
-  Type(std::string(39, '9'));
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string(39, '9')), 0);
   // A number of 39 integer digits, shown to 16 significant ones.
   EXPECT_EQ(Text(amount), std::string(16, '9') + std::string(23, '0') + ".00");
   EXPECT_EQ(ValueReal(amount), largest);
@@ -382,6 +382,136 @@ TEST_F(CharacterEntry, ThirtyNineNinesUnderTheLargestSingleReadAsTheLargestSingl
   EXPECT_FALSE(std::isinf(ValueReal(amount)));
   ASSERT_EQ(host_->SetProperty(amount, "MinReal", -largest), 0);
   EXPECT_EQ(ValueReal(amount), -largest);
+}
+
+// A digit that would make the amount show other digits than the ones typed is refused, with
+// the beep of a digit that does not fit and no Change: 98765432109876540 holds, each digit of
+// it went in, and the 3, 2 and 1 that no double shows behind 16 digits were refused. The same
+// in every style: decimal and money, both entry styles, grouped or not, the symbol before or
+// after the amount. Overwriting, replacing a selection and pasting are held to the same rule.
+TEST_F(CharacterEntry, ADigitTheAmountCannotShowIsRefusedAndEveryOtherGoesIn) {
+  struct Style {
+    const char* label;
+    const char* intl;
+    std::vector<vbhost::SavedProperty> saved;
+    const char* zero;   // "0" as shown
+    LONG zeroCaret;     // its separator index
+    const char* typed;  // 98765432109876540 as shown
+    LONG typedCaret;
+    const char* sixteen;  // 9876543210987654 as shown
+    LONG sixteenCaret;
+  };
+  const auto money = [](int64_t entry, int64_t group) {
+    return std::vector<vbhost::SavedProperty>{{"MoneyFormat", int64_t{-1}},
+                                              {"EntryStyle", entry},
+                                              {"Separator", group},
+                                              {"DecimalPlaces", int64_t{2}}};
+  };
+  const auto plain = [](int64_t entry, int64_t group) {
+    return std::vector<vbhost::SavedProperty>{
+        {"EntryStyle", entry}, {"Separator", group}, {"DecimalPlaces", int64_t{2}}};
+  };
+  const Style kStyles[] = {
+      {"decimal style, decimal entry, not grouped", "", plain(0, 0), "0.00", 1,
+       "98765432109876540.00", 17, "9876543210987654.00", 16},
+      {"decimal style, money entry, grouped", "", plain(1, -1), "0.00", 1,
+       "98,765,432,109,876,540.00", 22, "9,876,543,210,987,654.00", 21},
+      {"money style, symbol before, decimal entry, grouped", "sCurrency=$\niCurrency=0\n",
+       money(0, -1), "$0.00", 2, "$98,765,432,109,876,540.00", 23, "$9,876,543,210,987,654.00", 22},
+      {"money style, symbol before, money entry, not grouped", "sCurrency=$\niCurrency=0\n",
+       money(1, 0), "$0.00", 2, "$98765432109876540.00", 18, "$9876543210987654.00", 17},
+      {"money style, symbol after, money entry, grouped",
+       "sCurrency=EUR\niCurrency=3\niNegCurr=8\n", money(1, -1), "0.00 EUR", 1,
+       "98,765,432,109,876,540.00 EUR", 22, "9,876,543,210,987,654.00 EUR", 21},
+      {"money style, symbol after, decimal entry, not grouped",
+       "sCurrency=EUR\niCurrency=3\niNegCurr=8\n", money(0, 0), "0.00 EUR", 1,
+       "98765432109876540.00 EUR", 17, "9876543210987654.00 EUR", 16},
+  };
+  for (const Style& style : kStyles) {
+    SCOPED_TRACE(style.label);
+    Intl(style.intl);
+    const HCTL amount = AddFocused(style.saved);
+    ASSERT_EQ(host_->SetProperty(amount, "Text", std::string("0")), 0);
+    ASSERT_EQ(Text(amount), style.zero);
+    const std::vector<std::string> seventeen(17, kChange);
+    Run(amount,
+        {
+            {"twenty digits typed: the three no double shows are refused", "0", style.zeroCaret, 0,
+             "98765432109876543210", style.typed, style.typedCaret, seventeen, 3},
+            {"sixteen digits, all shown: none refused", "0", style.zeroCaret, 0, "9876543210987654",
+             style.sixteen, style.sixteenCaret, std::vector<std::string>(16, kChange), 0},
+        });
+    host_->DestroyControl(amount);
+  }
+}
+
+// The same rule for a digit over another, a digit over a selection and a paste, in decimal and
+// in money style, on 98765432109876540 as a program assigned it.
+TEST_F(CharacterEntry, OverwritesSelectionsAndPastesAreHeldToTheDigitsTheyShow) {
+  struct Style {
+    const char* label;
+    std::vector<vbhost::SavedProperty> saved;
+    LONG first;            // the caret on the first digit
+    const char* shown[4];  // 18765432109876540, 9876543210987652, 1234567890123456, 5 as shown
+  };
+  const Style kStyles[] = {
+      {"decimal style",
+       {{"Separator", int64_t{-1}}, {"DecimalPlaces", int64_t{2}}},
+       0,
+       {"18,765,432,109,876,540.00", "9,876,543,210,987,652.00", "1,234,567,890,123,456.00",
+        "5.00"}},
+      {"money style",
+       {{"MoneyFormat", int64_t{-1}}, {"Separator", int64_t{0}}, {"DecimalPlaces", int64_t{2}}},
+       1,
+       {"$18765432109876540.00", "$9876543210987652.00", "$1234567890123456.00", "$5.00"}},
+  };
+  const std::string assigned = "98765432109876540";
+  for (const Style& style : kStyles) {
+    SCOPED_TRACE(style.label);
+    Intl("sCurrency=$\niCurrency=0\n");
+    const HCTL amount = AddFocused(style.saved);
+    ASSERT_EQ(host_->SetProperty(amount, "Text", assigned), 0);
+    const std::string shown = Text(amount);
+    // The last integer digit: two characters before the decimals, and the symbol in front.
+    const LONG last = static_cast<LONG>(shown.find('.')) - 1;
+    struct Case {
+      const char* label;
+      LONG selStart;
+      LONG selLength;
+      const char* clipboard;  // nullptr: none put there
+      const char* keys;
+      const char* expected;  // nullptr: the text stays
+      int beeps;
+    };
+    const Case kCases[] = {
+        {"the last digit overwritten by one no double shows", last, 0, nullptr, "3", nullptr, 1},
+        {"the first digit overwritten: shown as typed", style.first, 0, nullptr, "1",
+         style.shown[0], 0},
+        {"the last two digits replaced by one no double shows", last + 1, -2, nullptr, "3", nullptr,
+         1},
+        {"the last two digits replaced by one a double shows", last + 1, -2, nullptr, "2",
+         style.shown[1], 0},
+        {"seventeen digits pasted over everything", 0, 40, "12345678901234567", "^v", nullptr, 1},
+        {"sixteen digits pasted over everything", 0, 40, "1234567890123456", "^v", style.shown[2],
+         0},
+        {"past the largest double pasted over everything", 0, 40, nullptr, "^v", nullptr, 1},
+        {"a short amount pasted over everything", 0, 40, "5", "^v", style.shown[3], 0},
+    };
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(c.label);
+      ASSERT_EQ(host_->SetProperty(amount, "Text", assigned), 0);
+      PutSelection(amount, c.selStart,
+                   c.selLength == 40 ? static_cast<LONG>(shown.size()) : c.selLength);
+      PutClipboard(c.clipboard != nullptr ? c.clipboard : std::string(400, '1').c_str());
+      events_.clear();
+      const int beeps = win16::BeepCount();
+      Type(c.keys);
+      EXPECT_EQ(Text(amount), c.expected != nullptr ? std::string(c.expected) : shown);
+      EXPECT_EQ(win16::BeepCount() - beeps, c.beeps);
+      EXPECT_EQ(ControlEvents().empty(), c.expected == nullptr);
+    }
+    host_->DestroyControl(amount);
+  }
 }
 
 TEST_F(CharacterEntry, UnderACommaDecimalLocale) {

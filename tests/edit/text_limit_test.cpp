@@ -21,12 +21,14 @@ TEST_F(TextLimit, TheLongestFormattedTextsStayFarBelowTheLimitWhateverIsTyped) {
   EXPECT_EQ(longest.substr(0, 12), "(EUR 179,769");
   EXPECT_LT(longest.size(), 450u);
   const int beeps = win16::BeepCount();
-  // Digits at the separator index, digits over the whole text, and the sign keys.
+  // Digits at the separator index, digits over the whole text, and the sign keys. No digit
+  // can go in at the separator index: the amount would show other digits than typed.
   Type("{END}{LEFT 8}" + std::string(200, '9'));
   EXPECT_EQ(Text(amount), longest);
+  EXPECT_EQ(win16::BeepCount() - beeps, 200);
+  // Over the digits shown only a 9 over a 9 goes in, and changes nothing.
   Type("{HOME}{RIGHT 5}" + std::string(300, '9') + "--{+}-");
-  EXPECT_LE(Text(amount).size(), longest.size());
-  EXPECT_EQ(win16::BeepCount(), beeps);
+  EXPECT_EQ(Text(amount), longest);
   Type("{+}");
   ASSERT_EQ(host_->SetProperty(amount, "Text", std::string(400, '9')), 0);
   Type("-");
@@ -69,26 +71,28 @@ TEST_F(TextLimit, AFullTextTakesNoFurtherDigitOrMinusSign) {
 
 TEST_F(TextLimit, OneCharacterBelowTheLimitADigitStillGoesIn) {
   const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}});
-  // The digits read as a number past the largest double, which the rebuild shows.
-  Show(amount, std::string(kTextCapacity - 1, '1'), static_cast<LONG>(kTextCapacity - 1));
+  // Leading zeros fill the text; the amount is small enough to show as typed.
+  Show(amount, std::string(kTextCapacity - 2, '0') + "1", static_cast<LONG>(kTextCapacity - 1));
   events_.clear();
   Type("5");
-  EXPECT_EQ(Text(amount).substr(0, 6), "179769");
+  EXPECT_EQ(Text(amount), "15.00");
   EXPECT_EVENTS(ControlEvents(), {"Amount_Change"});
 }
 
 // Overwriting and replacing a selection never grow the text, and a paste keeps within it.
 TEST_F(TextLimit, EditsThatDoNotGrowTheTextStillWorkOnAFullOne) {
   const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}});
-  const std::string full(kTextCapacity, '1');
+  // Leading zeros, so that the amount shows as typed whatever digit goes in at its end.
+  const std::string full = std::string(kTextCapacity - 4, '0') + "1111";
+  const LONG ones = static_cast<LONG>(kTextCapacity - 4);
   const struct {
     const char* label;
     LONG caret;
     LONG selLength;
     const char* keys;
   } cases[] = {
-      {"overwrite", 0, 0, "2"},
-      {"a digit over a selection", 10, 5, "2"},
+      {"overwrite", ones, 0, "2"},
+      {"a digit over a selection", ones + 1, 2, "2"},
       {"Delete", 3, 0, "{DEL}"},
       {"a paste at the end", static_cast<LONG>(kTextCapacity), 0, "^v"},
   };
