@@ -12,9 +12,12 @@ inline RealInputData* DerefRecord(HCTL hctl) {
   return static_cast<RealInputData*>(MapSL(VBDerefControl(hctl)));
 }
 
-// The text buffer at the start of the text block; nullptr once the block has been freed.
+// The text buffer at the start of the text block; nullptr once the block has been freed (the
+// far pointer is then null). The far pointer is checked as every far pointer the control goes
+// through: one that no longer names the whole block, such as a program's write over the record
+// left it, is a general protection fault here, not a bad address further on.
 inline char* TextBuffer(const RealInputData* rec) {
-  return static_cast<char*>(MapSL(rec->lpText));
+  return static_cast<char*>(win16::MapWrite(rec->lpText, sizeof(TextBlock)));
 }
 
 // The undo copy, 1025 bytes behind the text in the same block.

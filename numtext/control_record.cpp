@@ -7,5 +7,5 @@ RealInputData* ControlRecord(HCTL hctl) {
 }
 
 char* ControlText(const RealInputData& record) {
-  return static_cast<char*>(MapSL(record.lpText));
+  return static_cast<char*>(win16::MapWrite(record.lpText, sizeof(TextBlock)));
 }

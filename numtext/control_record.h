@@ -8,4 +8,6 @@
 RealInputData* ControlRecord(HCTL hctl);
 
 // The control's text buffer, reached through lpText; it never moves while the window exists.
+// nullptr once the block is gone (lpText null); a far pointer that does not name the whole text
+// block is a general protection fault.
 char* ControlText(const RealInputData& record);

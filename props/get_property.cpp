@@ -20,13 +20,19 @@ void StoreHsz(LONG lp, HSZ hsz) {
   std::memcpy(slot, &value, sizeof value);
 }
 
+// Whether the program gave a slot for the answer: a null pointer names none, and a host string
+// made for it would never be destroyed. A bad pointer faults here, before anything is made.
+bool HasSlot(LONG lp) {
+  return win16::MapWrite(static_cast<FARPTR>(lp), sizeof(DWORD)) != nullptr;
+}
+
 // A host string belongs to the segment of the control it was made for.
 WORD ControlSegment(HCTL hctl) {
   return HIWORD(hctl);
 }
 
 LONG OnGetSelText(HCTL hctl, HWND hwnd, LONG lp) {
-  if (!IsWindow(hwnd)) return 0;
+  if (!IsWindow(hwnd) || !HasSlot(lp)) return 0;
   const RealInputData* rec = DerefRecord(hctl);
   const char* text = TextBuffer(rec);
   const LONG length = static_cast<LONG>(std::strlen(text));
@@ -45,7 +51,7 @@ LONG OnGetSelText(HCTL hctl, HWND hwnd, LONG lp) {
 }
 
 LONG OnGetTextProperty(HCTL hctl, HWND hwnd, LONG lp) {
-  if (!IsWindow(hwnd)) return 0;
+  if (!IsWindow(hwnd) || !HasSlot(lp)) return 0;
   // The text block stays locked, so its far pointer is good across the host call.
   const FARPTR text = DerefRecord(hctl)->lpText;
   StoreHsz(lp, VBCreateHsz(ControlSegment(hctl), text));

@@ -22,7 +22,8 @@ LONG OnGetText(HCTL hctl, USHORT size, LONG lp) {
   char* buffer =
       static_cast<char*>(win16::MapWrite(static_cast<FARPTR>(lp), static_cast<DWORD>(count + 1)));
   if (buffer == nullptr) return 0;
-  std::memcpy(buffer, text, count);
+  // A program may aim the copy into the text block itself: the two may overlap.
+  std::memmove(buffer, text, count);
   buffer[count] = '\0';
   return static_cast<LONG>(count);
 }

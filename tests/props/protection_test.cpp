@@ -1,6 +1,7 @@
 // The control under protected-mode limits: a careless sender that hands it a buffer smaller
 // than it claims, or a code selector where data belongs, gets a general protection fault that
 // ends the program with the selector and offset, instead of memory written past the buffer.
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -60,6 +61,29 @@ TEST_F(ControlProtectionDeathTest, AccessesPastTheBufferOrThroughCodeFault) {
   UnMapLS(block);
   EXPECT_EQ(koreal_test::AsString(Get(amount_, "Text")), "1234567890.25")
       << "the control itself is untouched";
+}
+
+// WM_GETTEXT aimed at the control's record writes the text over the far pointer to its text
+// block. The next key reaches the text through that pointer, and it is the reported fault.
+TEST_F(ControlProtectionDeathTest, ATextPointerOverwrittenInTheRecordFaultsAtTheNextKey) {
+  ASSERT_EQ(host_->SetProperty(amount_, "Text", std::string("1.5")), 0);
+  const FARPTR record = host_->RecordFar(amount_);
+  const auto lpText = static_cast<FARPTR>(offsetof(RealInputData, lpText));
+  // "1.50" and its NUL go over the four bytes of lpText and the byte behind them.
+  ASSERT_EQ(host_->Send(amount_, WM_GETTEXT, 5, static_cast<LPARAM>(record + lpText)), 4);
+  EXPECT_EXIT(host_->Send(amount_, WM_CHAR, '7', 0), testing::ExitedWithCode(2),
+              "General protection fault at 3035:2E31: writing [0-9]+ bytes through the "
+              "selector 3035, which is not valid");
+}
+
+// A program that gives no slot for a text it reads gets nothing, and no host string is left.
+TEST_F(ControlProtection, AStringPropertyReadWithoutASlotLeavesNoHostString) {
+  ASSERT_EQ(host_->SetProperty(amount_, "Text", std::string("1.5")), 0);
+  for (const USHORT index : {USHORT{kPropText}, USHORT{kPropSelText}}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(host_->Send(amount_, VBM_GETPROPERTY, index, 0), 0);
+    EXPECT_EQ(vbhost::Host::LiveHostStrings(), 0);
+  }
 }
 
 }  // namespace

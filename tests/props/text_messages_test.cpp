@@ -1,7 +1,9 @@
 // WM_SETTEXT with InvalidSetText, and the other text messages.
+#include <cstring>
 #include <string>
 
 #include "koreal_fixture.h"
+#include "win16/kernel.h"
 #include "win16/messages.h"
 
 namespace koreal_test {
@@ -153,6 +155,35 @@ TEST_F(PropsTextMessages, TextLengthAndFont) {
   EXPECT_EQ(host_->Send(amount_, WM_GETTEXTLENGTH, 0, 0), 5);
   host_->Send(amount_, WM_SETFONT, 0x1234, 0);
   EXPECT_EQ(host_->Send(amount_, WM_GETFONT, 0, 0), 0x1234);
+}
+
+// A program may aim WM_GETTEXT into the control's own text block: over the text itself, where
+// source and copy overlap, or into the undo copy behind it.
+TEST_F(PropsTextMessages, GetTextIntoTheControlsOwnTextBlock) {
+  struct Case {
+    const char* label;
+    DWORD offset;  // from the text's start
+    WPARAM size;
+    LONG copied;
+    const char* text;  // the text afterwards
+    const char* undo;  // the undo copy afterwards
+  };
+  const Case kCases[] = {
+      {"over the text itself, whole", 0, kTextBufferSize, 7, "1234.50", ""},
+      {"over the text itself, cut short", 0, 5, 4, "1234", ""},
+      {"into the undo copy", kTextBufferSize, 100, 7, "1234.50", "1234.50"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_EQ(host_->SetProperty(amount_, "Text", std::string("1234.5")), 0);
+    const auto* rec = static_cast<const RealInputData*>(host_->RecordNative(amount_));
+    std::memset(MapSL(rec->lpText + kTextBufferSize), 0, kTextBufferSize);
+    const FARPTR into = rec->lpText + c.offset;
+    EXPECT_EQ(host_->Send(amount_, WM_GETTEXT, c.size, static_cast<LPARAM>(into)), c.copied);
+    rec = static_cast<const RealInputData*>(host_->RecordNative(amount_));
+    EXPECT_STREQ(static_cast<const char*>(MapSL(rec->lpText)), c.text);
+    EXPECT_STREQ(static_cast<const char*>(MapSL(rec->lpText + kTextBufferSize)), c.undo);
+  }
 }
 
 }  // namespace
