@@ -6,7 +6,9 @@
 # the checked-in seeds in fuzz/corpus/TARGET, which it never changes, and keeps the inputs it
 # learns from in build-fuzz/corpus/TARGET for the next run. An input that makes the target fail
 # is written to build-fuzz/crashes/TARGET/ and the script exits non-zero; put it under
-# fuzz/regressions/TARGET/ once mended, and every build replays it as a test.
+# fuzz/regressions/TARGET/ once mended, and every build replays it as a test. A target's own
+# libFuzzer options, one a line, are in fuzz/options/TARGET when it has any; options given here
+# come after them and win.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,9 +40,14 @@ crashes="$dir/crashes/$target/"
 log="$dir/logs/$target.log"
 mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
 
+own=()
+if [ -f "fuzz/options/$target" ]; then
+  mapfile -t own < <(sed -e '/^#/d' -e '/^[[:space:]]*$/d' "fuzz/options/$target")
+fi
+
 # A slow input is a finding too: nothing the targets do should take seconds.
 status=0
-"$program" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+"$program" "${own[@]}" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
   -artifact_prefix="$crashes" "$@" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

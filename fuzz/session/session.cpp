@@ -18,7 +18,7 @@ void Session::Run() {
   win16::SetInputSource(this);
   host_.SetMode(vbhost::Mode::Run);
   host_.SetEventSink([this](vbhost::FiredEvent& ev) { OnEvent(ev); });
-  form_ = host_.CreateForm("Form", 320, 200);
+  form_ = options_.form != 0 ? options_.form : host_.CreateForm("Form", 320, 200);
   int controls = options_.initialControls;
   if (controls == 0) controls = 1 + static_cast<int>(choices_.Below(options_.maxControls));
   for (; controls > 0; --controls) AddControl();
@@ -27,7 +27,14 @@ void Session::Run() {
   // platform's and the runtime's observations goes.
   host_.SetEventSink({});
   host_.SetMode(vbhost::Mode::Run);
-  host_.DestroyForm(form_);
+  if (options_.form != 0) {
+    for (HCTL hctl : host_.Controls()) {
+      if (host_.ControlForm(hctl) == form_) host_.DestroyControl(hctl);
+    }
+    SetFocus(0);
+  } else {
+    host_.DestroyForm(form_);
+  }
   form_ = 0;
   win16::ClearClipboard();
   korun::ClearHelpRequests();

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "session/choices.h"
@@ -40,6 +41,13 @@ struct SessionOptions {
   // nothing held and nothing on the clipboard, and calls onCheckpoint with the step count.
   size_t checkpointEvery = 0;
   std::function<void(size_t step)> onCheckpoint;
+  // A form that outlives the session, kept by its caller between sessions: the session adds its
+  // controls to it and destroys them at the end, leaving the form as it found it. 0: the session
+  // makes a form of its own and closes it at the end.
+  HWND form = 0;
+  // Whether the program also sends raw messages with far pointers of its own making: good ones,
+  // ones to a buffer shorter than the message says, and bad ones (RawMessages).
+  bool rawMessages = false;
 };
 
 // The WIN.INI a session runs under: no [intl] section, one of a few real-world locales, or one
@@ -57,6 +65,10 @@ class Session final : public win16::InputSource {
   // then closes the form.
   void Run();
   size_t steps() const { return steps_; }
+  // What the session saw, folded into one number: every event fired, by control and name, and
+  // every control's text and selection before each step. Two sessions of the same choices in
+  // the same world see the same.
+  uint64_t digest() const { return digest_; }
 
   bool Deliver(DWORD now) override;
   win16::DueTime NextDue(DWORD now) override;
@@ -98,6 +110,10 @@ class Session final : public win16::InputSource {
   void ChangeMode();
   void PickColour(HCTL hctl);
 
+  // Raw messages with far pointers, as a program sends them (session_raw.cpp).
+  void SendRaw(HCTL hctl);
+  void SendThrough(HCTL hctl, UINT msg, WPARAM wp, FARPTR far, bool mayFault);
+
   // Values (session_values.cpp).
   vbhost::Value RandomValue(const vbhost::PropertyView& property);
   vbhost::Value TypedValue(const vbhost::PropertyView& property);
@@ -109,7 +125,8 @@ class Session final : public win16::InputSource {
   void ChangeArgument(vbhost::FiredEvent& ev);
 
   // The controls' promises (session_checks.cpp).
-  void CheckControls() const;
+  void CheckControls();
+  void Fold(std::string_view bytes);
 
   void Queue(const win16::InputEvent& e) { pending_.push_back(e); }
 
@@ -131,6 +148,7 @@ class Session final : public win16::InputSource {
   bool checkpointDue_ = false;  // quieted: the event procedures do nothing until the checkpoint
   size_t steps_ = 0;
   int eventDepth_ = 0;
+  uint64_t digest_ = 14695981039346656037ull;  // FNV-1a's offset basis
 };
 
 }  // namespace fuzz

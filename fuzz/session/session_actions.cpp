@@ -29,6 +29,7 @@ constexpr DWORD kPauses[] = {1, 10, 50, 100, 300, 530, 1000, 5000};
 }  // namespace
 
 void Session::Act() {
+  if (options_.rawMessages && choices_.OneIn(8)) return SendRaw(AnyControl());
   switch (choices_.Below(24)) {
     case 0:
     case 1:

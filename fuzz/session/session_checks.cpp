@@ -11,22 +11,29 @@
 
 namespace fuzz {
 
-void Session::CheckControls() const {
+void Session::Fold(std::string_view bytes) {
+  for (char c : bytes) digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+}
+
+void Session::CheckControls() {
   for (HCTL hctl : Live()) {
-    const std::string name = host_.ControlName(hctl);
     const auto* record = static_cast<const RealInputData*>(host_.RecordNative(hctl));
-    FUZZ_CHECK(record != nullptr, name + " has no record");
+    FUZZ_CHECK(record != nullptr, host_.ControlName(hctl) + " has no record");
     const auto* text = static_cast<const char*>(MapSL(record->lpText));
-    FUZZ_CHECK(text != nullptr, name + " has no text block");
-    FUZZ_CHECK(std::memchr(text, '\0', kTextBufferSize) != nullptr,
-               name + " text runs past 1024 characters");
-    const auto length = static_cast<int64_t>(std::strlen(text));
+    FUZZ_CHECK(text != nullptr, host_.ControlName(hctl) + " has no text block");
+    const void* end = std::memchr(text, '\0', kTextBufferSize);
+    FUZZ_CHECK(end != nullptr, host_.ControlName(hctl) + " text runs past 1024 characters");
+    const auto length = static_cast<const char*>(end) - text;
     const int64_t caret = record->SelStart;
     const int64_t anchor = caret + record->SelLength;
-    const std::string where = name + " text " + Shown(text) + " SelStart " + std::to_string(caret) +
-                              " SelLength " + std::to_string(record->SelLength);
-    FUZZ_CHECK(caret >= 0 && caret <= length, where);
-    FUZZ_CHECK(anchor >= 0 && anchor <= length, where);
+    // The failure's description is made only when a check fails.
+    if (caret < 0 || caret > length || anchor < 0 || anchor > length) {
+      FUZZ_CHECK(false, host_.ControlName(hctl) + " text " + Shown(text) + " SelStart " +
+                            std::to_string(caret) + " SelLength " +
+                            std::to_string(record->SelLength));
+    }
+    Fold(std::string_view(text, static_cast<size_t>(length) + 1));
+    Fold(std::string_view(reinterpret_cast<const char*>(&record->SelStart), 8));
   }
 }
 

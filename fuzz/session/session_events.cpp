@@ -14,6 +14,8 @@ constexpr int kMaxEventDepth = 3;
 }  // namespace
 
 void Session::OnEvent(vbhost::FiredEvent& ev) {
+  Fold(ev.control);
+  Fold(ev.event);
   // While the session quiets down for a checkpoint, no procedure takes the focus back.
   if (eventDepth_ >= kMaxEventDepth || checkpointDue_) return;
   ++eventDepth_;
