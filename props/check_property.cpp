@@ -27,7 +27,8 @@ LONG OnCheckSpinTiming(LONG value) {
 }
 
 // A limit that is no number compares false with every value, which would turn the range test
-// off: it is refused, as a ValueReal that is no number is.
+// off, and a spin step that is no number makes every press a step to no number: each is
+// refused, as a ValueReal that is no number is.
 LONG OnCheckLimit(LONG value) {
   return std::isnan(std::bit_cast<float>(value)) ? kErrInvalidPropertyValue : 0;
 }
@@ -60,6 +61,7 @@ std::optional<LONG> OnCheckProperty(HCTL hctl, HWND hwnd, USHORT index, LONG val
       return OnCheckSpinTiming(value);
     case kPropMaxReal:
     case kPropMinReal:
+    case kPropSpinChangeReal:
       return OnCheckLimit(value);
     default:
       return std::nullopt;

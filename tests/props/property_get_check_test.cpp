@@ -77,6 +77,7 @@ TEST_F(PropsGetCheck, NegativeSpinTimingsAreRefused) {
 TEST_F(PropsGetCheck, ALimitThatIsNoNumberIsRefusedAndTheOldOneKept) {
   ASSERT_EQ(host_->SetProperty(amount_, "MaxReal", 100.0), 0);
   ASSERT_EQ(host_->SetProperty(amount_, "MinReal", -100.0), 0);
+  ASSERT_EQ(host_->SetProperty(amount_, "SpinChangeReal", 2.0), 0);
   struct Case {
     const char* property;
     double value;
@@ -84,15 +85,26 @@ TEST_F(PropsGetCheck, ALimitThatIsNoNumberIsRefusedAndTheOldOneKept) {
     double expectedStored;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{"MaxReal", nan, 380, 100.0},
-                        {"MinReal", nan, 380, -100.0},
-                        {"MinReal", -nan, 380, -100.0},
-                        {"MaxReal", 50.0, 0, 50.0},
-                        {"MinReal", -5.0, 0, -5.0}};
+  const Case cases[] = {{"MaxReal", nan, 380, 100.0},       {"MinReal", nan, 380, -100.0},
+                        {"MinReal", -nan, 380, -100.0},     {"SpinChangeReal", nan, 380, 2.0},
+                        {"SpinChangeReal", -nan, 380, 2.0}, {"SpinChangeReal", 0.5, 0, 0.5},
+                        {"MaxReal", 50.0, 0, 50.0},         {"MinReal", -5.0, 0, -5.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.value));
     EXPECT_EQ(host_->SetProperty(amount_, c.property, c.value), c.expectedError);
     EXPECT_EQ(std::get<double>(Get(amount_, c.property)), c.expectedStored);
+  }
+}
+
+// Saved in a form, a real that is no number fails the control as any refused saved value does.
+TEST_F(PropsGetCheck, ARealThatIsNoNumberIsRefusedAsASavedProperty) {
+  for (const char* property : {"MaxReal", "MinReal", "SpinChangeReal"}) {
+    SCOPED_TRACE(property);
+    std::string error;
+    const std::vector<vbhost::SavedProperty> saved = {
+        {property, std::numeric_limits<double>::quiet_NaN()}};
+    EXPECT_EQ(host_->AddControl(form_, "KoRealInput", "Saved", saved, &error), 0u);
+    EXPECT_EQ(error, "the saved property " + std::string(property) + " was refused with error 380");
   }
 }
 
