@@ -384,6 +384,19 @@ TEST_F(CharacterEntry, ThirtyNineNinesUnderTheLargestSingleReadAsTheLargestSingl
   EXPECT_EQ(ValueReal(amount), -largest);
 }
 
+// With the default limits a text past every single reads as the single just past MaxReal (or
+// MinReal), so that the range test still sees it beyond the limit: not as the largest single.
+TEST_F(CharacterEntry, ATextPastEverySingleReadsJustPastTheLimit) {
+  const HCTL amount = AddFocused({{"DecimalPlaces", int64_t{2}}});
+  const auto maxReal = static_cast<float>(std::get<double>(Get(amount, "MaxReal")));
+  const auto minReal = static_cast<float>(std::get<double>(Get(amount, "MinReal")));
+  ASSERT_LT(maxReal, std::numeric_limits<float>::max());
+  ASSERT_EQ(host_->SetProperty(amount, "Text", std::string(39, '9')), 0);
+  EXPECT_EQ(ValueReal(amount), std::nextafter(maxReal, std::numeric_limits<float>::infinity()));
+  ASSERT_EQ(host_->SetProperty(amount, "Text", "-" + std::string(39, '9')), 0);
+  EXPECT_EQ(ValueReal(amount), std::nextafter(minReal, -std::numeric_limits<float>::infinity()));
+}
+
 // A digit that would make the amount show other digits than the ones typed is refused, with
 // the beep of a digit that does not fit and no Change: 98765432109876540 holds, each digit of
 // it went in, and the 3, 2 and 1 that no double shows behind 16 digits were refused. The same
