@@ -233,17 +233,19 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   // What lies outside the text area is drawn again only when it may not stand as it was drawn.
   const FrameLook look = FrameLookOf(hwnd, *data, l);
   const win16::DrawingStamp before = win16::StampOfDrawing(hdc);
-  const bool stands = FrameStands(*block, look, before);
-  if (stands) {
-    painter.Fill(l.textArea, look.fill);
-  } else {
+  const Standing standing = FrameStands(*block, look, before);
+  if (standing == Standing::Nothing) {
     DrawFrame(painter, *data, l);
     DrawBevel(painter, *data, l.field);
     DrawSpinButtons(painter, *data, l);
+  } else {
+    if (standing == Standing::AllButSpinButtons) DrawSpinButtons(painter, *data, l);
+    painter.Fill(l.textArea, look.fill);
   }
   DrawText(hdc, *data, *block, l);
   ShowSelection(hdc, *data, *block, l);
-  KeepFrame(*block, look, stands || before.whole, win16::StampOfDrawing(hdc));
+  KeepFrame(*block, look, standing != Standing::Nothing || before.whole,
+            win16::StampOfDrawing(hdc));
   PlaceCaret(hwnd, *data, *block, l);
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);

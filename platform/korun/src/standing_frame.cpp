@@ -1,5 +1,6 @@
 #include "standing_frame.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -47,15 +48,20 @@ FrameLook FrameLookOf(HWND hwnd, const RealInputData& data, const Layout& l) {
   return look;
 }
 
-bool FrameStands(const TextBlock& block, const FrameLook& look, const win16::DrawingStamp& now) {
+Standing FrameStands(const TextBlock& block, const FrameLook& look,
+                     const win16::DrawingStamp& now) {
   const BYTE* kept = block.reserved;
-  if (kept[KeptFrame::kStands] != 1 || look.borderStyle == 2) return false;
+  if (kept[KeptFrame::kStands] != 1 || look.borderStyle == 2) return Standing::Nothing;
   uint64_t draws = 0;
   uint32_t layout = 0;
   std::memcpy(&draws, kept + KeptFrame::kDraws, sizeof draws);
   std::memcpy(&layout, kept + KeptFrame::kLayout, sizeof layout);
-  return draws == now.draws && layout == now.layout &&
-         std::memcmp(kept + KeptFrame::kLook, &look, sizeof look) == 0;
+  if (draws != now.draws || layout != now.layout) return Standing::Nothing;
+  constexpr size_t kAllButSpinState = offsetof(FrameLook, spinState);
+  if (std::memcmp(kept + KeptFrame::kLook, &look, kAllButSpinState) != 0) return Standing::Nothing;
+  SHORT spinState = 0;
+  std::memcpy(&spinState, kept + KeptFrame::kLook + kAllButSpinState, sizeof spinState);
+  return spinState == look.spinState ? Standing::All : Standing::AllButSpinButtons;
 }
 
 void KeepFrame(TextBlock& block, const FrameLook& look, bool whole,

@@ -25,7 +25,6 @@ struct FrameLook {
   SHORT borderStyle;
   SHORT bevelStyle;
   SHORT bevelSize;
-  SHORT spinState;
   COLORREF fill;
   COLORREF border;
   COLORREF light;
@@ -35,15 +34,20 @@ struct FrameLook {
   COLORREF buttonShadow;
   COLORREF buttonHighlight;
   COLORREF buttonText;
+  SHORT spinState;  // last: a look that differs in it alone keeps all but the spin buttons
 };
 #pragma pack(pop)
 
+// What of the last whole drawing still stands: nothing, all but the spin buttons (which cover
+// every pixel of their own, whatever their state), or all of it.
+enum class Standing { Nothing, AllButSpinButtons, All };
+
 FrameLook FrameLookOf(HWND hwnd, const RealInputData& data, const Layout& l);
 
-// Whether the control's last drawing left this look whole on the surface and nothing has
-// drawn anywhere or moved since. A rounded frame never counts as standing: its corners lie in
-// the text area's bounding box.
-bool FrameStands(const TextBlock& block, const FrameLook& look, const win16::DrawingStamp& now);
+// What of this look the control's last drawing left whole on the surface, with nothing drawn
+// anywhere or moved since. A rounded frame never counts as standing: its corners lie in the
+// text area's bounding box.
+Standing FrameStands(const TextBlock& block, const FrameLook& look, const win16::DrawingStamp& now);
 
 // Kept after a drawing: the look, whether it now stands whole (drawn through a clip that held
 // the whole window, or standing before), and the stamp the drawing left.
