@@ -8,6 +8,7 @@ arguments and a WIN.INI of its own.
 
     record_test.py KOREAL FOLDER"""
 
+import json
 import os
 import signal
 import re
@@ -126,9 +127,9 @@ def typed_in_locale(demo):
 
 def chunk_script(folder):
     """The demo's form as a script run from a shell line, which reads its chunk's arguments."""
-    with open(os.path.join(os.path.dirname(__file__), "..", "..", "examples",
-                           "demo_form.lua")) as f:
-        form = f.read()
+    form_file = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "examples",
+                                             "demo_form.frm"))
+    form = "load_form(" + json.dumps(form_file) + ")\n"
     path = os.path.join(folder, "shell_form.lua")
     with open(path, "w") as f:
         f.write("#!/usr/bin/env koreal\nlocal arguments = select('#', ...)\n" + form +

@@ -184,6 +184,26 @@ TEST_F(FormRoundTrip, AValueThatAnotherSavedPropertyWouldChangeAsItLoadsIsSavedT
   EXPECT_EQ(back, Value(int64_t{-1}));
 }
 
+TEST_F(FormRoundTrip, ATextThatALoadGivesFromTheOtherPropertiesIsLeftOut) {
+  formtest::HostWithLibrary h(0x0300);
+  Host& host = h.host();
+  HWND form = host.CreateForm("F", 240, 120);
+  // The money layout formats the empty text as "$0.00" under this locale; saved, that text
+  // would tie the file to the locale it was saved under.
+  HCTL plain = host.AddControl(form, "KoRealInput", "Plain", {{"MoneyFormat", int64_t{-1}}});
+  HCTL typed = host.AddControl(form, "KoRealInput", "Typed",
+                               {{"MoneyFormat", int64_t{-1}}, {"Text", std::string("12.5")}});
+  ASSERT_NE(plain, 0u);
+  ASSERT_NE(typed, 0u);
+  Value text;
+  ASSERT_EQ(host.GetProperty(plain, "Text", &text), 0);
+  EXPECT_EQ(text, Value(std::string("$0.00")));
+  auto [first, second] = SaveLoadSave(host, form);
+  EXPECT_EQ(first.find("Text = \"$0.00\""), std::string::npos) << first;
+  EXPECT_NE(first.find("      Text = \"$12.50\"\n"), std::string::npos) << first;
+  EXPECT_EQ(first, second);
+}
+
 TEST_F(FormRoundTrip, SavingTellsTheProgramNothingOfTheControlThatShowsTheStartingValues) {
   formtest::HostWithLibrary h(0x0300);
   Host& host = h.host();

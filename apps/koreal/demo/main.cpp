@@ -75,12 +75,14 @@ int Run(const DemoOptions& o, PlayOptions play, const char* program) {
     return kScriptFailed;
   }
   const std::string script =
-      o.script.empty() ? (ExamplesFolder() / "demo_form.lua").string() : o.script;
+      o.script.empty() ? (ExamplesFolder() / "demo_form.frm").string() : o.script;
   std::string scriptText;
   if (!ReadFile(script, &scriptText)) {
     std::fprintf(stderr, "koreal demo: cannot read the script %s\n", script.c_str());
     return kScriptFailed;
   }
+  // A recording carries a form file's text, so that it plays without the file.
+  if (IsFormFile(script)) scriptText = FormFileScript(script, scriptText);
   DemoWindow window;
   std::string error;
   const std::string title = "koreal demo: " + std::filesystem::path(script).filename().string();

@@ -218,6 +218,9 @@ void RegisterFormFiles(lua_State* L);
 void PushFormFileRun(lua_State* L, const std::string& path);
 // A path that names a form file (.frm) rather than a scenario script.
 bool IsFormFile(const std::string& path);
+// A script that loads the form file from the text it carries: what a recording of a session
+// with a form file holds, so that it plays without the file.
+std::string FormFileScript(const std::string& path, const std::string& text);
 void PushValue(lua_State* L, const vbhost::Value& v);
 // A Lua value as a property value: booleans as -1 and 0; false for a type no property takes.
 bool AsValue(lua_State* L, int idx, vbhost::Value* out);

@@ -2,6 +2,8 @@
 // f:add make one: the form and its controls (each as the host loads a saved control), the
 // globals of their names, and the file's code run as a chunk whose lines are the file's own.
 // A file that is no good is an error naming the file and the line, and makes nothing.
+#include <cstdio>
+
 #include "play/scenario.h"
 #include "vbhost/form_file.h"
 
@@ -44,12 +46,20 @@ int AfterCode(lua_State* L, int /*status*/, lua_KContext /*ctx*/) {
   return 1;
 }
 
+// load_form(PATH), or load_form(PATH, TEXT) for a form whose text a recording carries, named
+// PATH in its errors.
 int LoadForm(lua_State* L) {
   const std::string path = luaL_checkstring(L, 1);
-  lua_settop(L, 1);
-  vbhost::Host& host = Scenario::Of(L).host();
   std::string text, why;
-  if (!vbhost::ReadFileWhole(path, &text, &why)) return Raise(L, path + ": " + why);
+  if (lua_isnoneornil(L, 2)) {
+    if (!vbhost::ReadFileWhole(path, &text, &why)) return Raise(L, path + ": " + why);
+  } else {
+    size_t n = 0;
+    const char* given = luaL_checklstring(L, 2, &n);
+    text.assign(given, n);
+  }
+  lua_settop(L, 1);  // the form goes to index 2
+  vbhost::Host& host = Scenario::Of(L).host();
   vbhost::FormFileError error;
   std::optional<vbhost::FormDescription> d = vbhost::ParseFormText(text, path, &error);
   if (!d) return Raise(L, error.Text());
@@ -96,6 +106,24 @@ void RegisterFormFiles(lua_State* L) {
 void PushFormFileRun(lua_State* L, const std::string& path) {
   lua_pushlstring(L, path.data(), path.size());
   lua_pushcclosure(L, RunFormFile, 1);
+}
+
+std::string FormFileScript(const std::string& path, const std::string& text) {
+  // A long bracket whose level the text does not close.
+  std::string level;
+  while (text.find("]" + level + "]") != std::string::npos) level += "=";
+  std::string quoted = "\"";
+  for (unsigned char c : path) {
+    char escaped[8];
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x7F) {
+      std::snprintf(escaped, sizeof escaped, "\\%03u", c);
+      quoted += escaped;
+    } else {
+      quoted += static_cast<char>(c);
+    }
+  }
+  quoted += "\"";
+  return "load_form(" + quoted + ", [" + level + "[\n" + text + "]" + level + "])\n";
 }
 
 bool IsFormFile(const std::string& path) {

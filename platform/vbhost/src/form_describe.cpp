@@ -87,32 +87,58 @@ bool ProbeValues(Host& host, const ModelView& model, const std::vector<SavedProp
   return ok;
 }
 
+std::vector<SavedProperty> Lines(const ModelView& model, const Values& live,
+                                 const std::vector<bool>& saved) {
+  std::vector<SavedProperty> lines;
+  for (const PropertyView& p : model.properties) {
+    if (saved[p.index]) lines.push_back(SavedProperty{p.name, *live[p.index]});
+  }
+  return lines;
+}
+
+// Whether a control loaded from these lines has every saved property as the live one has it.
+bool LoadsAsLive(Host& host, const ModelView& model, const Values& live,
+                 const std::vector<bool>& saved, bool* same, std::vector<bool>* differs,
+                 std::string* error) {
+  Values loaded;
+  if (!ProbeValues(host, model, Lines(model, live, saved), &loaded, error)) return false;
+  *same = true;
+  differs->assign(model.properties.size(), false);
+  for (const PropertyView& p : model.properties) {
+    if (live[p.index] && loaded[p.index] != live[p.index]) {
+      (*differs)[p.index] = true;
+      *same = false;
+    }
+  }
+  return true;
+}
+
 // The saved properties of a control, in the model's order: those whose value is not what the
-// class starts with, and then any that a control loaded from them would still not have as the
-// live one has it. One property's saving can change another as it loads (a centred Alignment
-// turns AutoHScroll off), so that a value equal to the starting one is not always the value a
-// load gives; each round of a loaded copy adds the ones that came out different, until none do.
+// class starts with, less those a load gives anyway from the others (a money box's Text of
+// "$0.00" follows from its MoneyFormat and the locale, and saved it would tie the file to
+// that locale), and more those a load would not give back: one property's saving can change
+// another as it loads (a centred Alignment turns AutoHScroll off), so that a value equal to
+// the starting one is not always what a load gives. Left, Top, Width and Height always.
 bool SavedOf(Host& host, const ModelView& model, const Values& live, const Values& start,
              std::vector<bool>* saved, std::string* error) {
   saved->assign(model.properties.size(), false);
   for (const PropertyView& p : model.properties) {
     (*saved)[p.index] = live[p.index] && (IsEdge(p) || live[p.index] != start[p.index]);
   }
+  bool same = false;
+  std::vector<bool> differs;
+  for (auto p = model.properties.rbegin(); p != model.properties.rend(); ++p) {
+    if (!(*saved)[p->index] || IsEdge(*p)) continue;
+    (*saved)[p->index] = false;
+    if (!LoadsAsLive(host, model, live, *saved, &same, &differs, error)) return false;
+    if (!same) (*saved)[p->index] = true;
+  }
   for (size_t round = 0; round < model.properties.size(); ++round) {
-    std::vector<SavedProperty> lines;
+    if (!LoadsAsLive(host, model, live, *saved, &same, &differs, error)) return false;
+    if (same) return true;
     for (const PropertyView& p : model.properties) {
-      if ((*saved)[p.index]) lines.push_back(SavedProperty{p.name, *live[p.index]});
+      if (differs[p.index]) (*saved)[p.index] = true;
     }
-    Values loaded;
-    if (!ProbeValues(host, model, lines, &loaded, error)) return false;
-    bool added = false;
-    for (const PropertyView& p : model.properties) {
-      if (live[p.index] && !(*saved)[p.index] && loaded[p.index] != live[p.index]) {
-        (*saved)[p.index] = true;
-        added = true;
-      }
-    }
-    if (!added) return true;
   }
   return true;
 }

@@ -148,6 +148,11 @@ std::string QuotedText(const std::string& s) {
 std::string RealText(double v) {
   const float f = static_cast<float>(v);
   char buffer[48];
+  // A whole number of up to nine digits is written out whole: 1000.0, not 1e+03.
+  if (std::fabs(f) < 1e9f && std::nearbyint(f) == f) {
+    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(f));
+    return buffer;
+  }
   for (int digits = 1; digits <= 9; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(f));
     if (std::strtof(buffer, nullptr) == f) break;

@@ -63,7 +63,10 @@ ModelView LabelModel() {
   v.extraBytes = kOwnRecordSize;
   v.properties = {Std(kStdCtlName),
                   Std(kStdIndex),
+                  Own("Alignment", DT_ENUM, kLabelAlignmentOffset,
+                      {"0 - Left Justify", "1 - Right Justify", "2 - Center"}),
                   Std(kStdBackColor),
+                  Std(kStdCaption),
                   Std(kStdDragIcon),
                   Std(kStdDragMode),
                   Std(kStdEnabled),
@@ -82,10 +85,7 @@ ModelView LabelModel() {
                   Std(kStdTag),
                   Std(kStdTop),
                   Std(kStdVisible),
-                  Std(kStdWidth),
-                  Std(kStdCaption),
-                  Own("Alignment", DT_ENUM, kLabelAlignmentOffset,
-                      {"0 - Left Justify", "1 - Right Justify", "2 - Center"})};
+                  Std(kStdWidth)};
   v.events = {StdEvent(kEvClick),    StdEvent(kEvDblClick),  StdEvent(kEvDragDrop),
               StdEvent(kEvDragOver), StdEvent(kEvMouseDown), StdEvent(kEvMouseMove),
               StdEvent(kEvMouseUp)};
