@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "profile_edit.h"
 #include "win16/kernel.h"
 #include "win16_test.h"
 
@@ -392,6 +394,67 @@ TEST_F(Win16ProfileIndex, ReadsOfRandomFilesAnswerAsTheRulesSay) {
   // The questions find a fair share of keys, so that both answers were put to the test.
   EXPECT_GT(found, asked / 8);
   EXPECT_LT(found, asked - asked / 8);
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes to random files, of keys they hold (made in the copy in place, the index following the
+// moved bytes) and of keys and sections they do not hold, with values of every length, to
+// files whose last line ends and to files whose last line does not: after each write the file
+// is WriteProfileString's edit of the text before it, and every read, the pair just written
+// among them, answers as the rules say of the file's new text. The reads are asked from the
+// same buffers again and again, so that an answer kept from before the write would show.
+TEST_F(Win16ProfileIndex, WritesToRandomFilesLeaveTheFileAndTheReadsAsTheRulesSay) {
+  Choices c(0x57524954);
+  Asker asker;
+  int writes = 0;
+  for (int file = 0; file < 60; ++file) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::string expected = RandomFile(c, &pairs);
+    if (c.OneIn(4)) {
+      while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) {
+        expected.pop_back();
+      }
+    }
+    Take(expected);
+    for (int write = 0; write < 12; ++write) {
+      std::string section = c.OneIn(3) ? "intl" : c.Of(kNames);
+      std::string key = c.Of(kNames);
+      if (!pairs.empty() && !c.OneIn(4)) std::tie(section, key) = pairs[c.Below(pairs.size())];
+      section = Variant(c, section);
+      key = Variant(c, key);
+      std::string value = Value(c);
+      value = value.substr(0, value.find('\0'));
+      const bool writable = win16::IsWritableSectionName(section) &&
+                            win16::IsWritableKeyName(key) && win16::IsWritableValue(value);
+      const std::string before = expected;
+      if (writable) expected = win16::EditedProfile(expected, section, key, value);
+      ASSERT_EQ(WriteProfileString(section.c_str(), key.c_str(), value.c_str()),
+                writable ? TRUE : FALSE)
+          << "[" << section << "] " << key << "=" << value << " in:\n"
+          << before;
+      ASSERT_EQ(Contents(path_), expected)
+          << "[" << section << "] " << key << "=" << value << " in:\n"
+          << before;
+      writes += writable ? 1 : 0;
+      const ProfileModel model(expected);
+      const auto answered = [&model](Question q) {
+        q.text = model.String(q.section, q.key, "dflt", q.size);
+        q.number = model.Integer(q.section, q.key, -7);
+        return q;
+      };
+      ASSERT_NO_FATAL_FAILURE(asker.Ask(answered(Question{section, key, 12, "", 0}), expected, 0,
+                                        static_cast<size_t>(write)));
+      for (const auto& [s, k] : pairs) {
+        ASSERT_NO_FATAL_FAILURE(
+            asker.Ask(answered(Question{s, k, 12, "", 0}), expected, 1, c.Below(64)));
+      }
+    }
+  }
+  EXPECT_GT(writes, 400) << "most writes were of names that can be written";
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ constinit uint64_t gSeen = kUnfollowed;
 
 struct Profile {
   std::string path;
-  bool loaded = false;     // the copy holds the file as it was at `state`
-  bool checkOwed = false;  // news came, or a message was retrieved unwatched, since the last look
+  bool loaded = false;      // the copy holds the file as it was at `state`
+  bool checkOwed = false;   // news came, or a message was retrieved unwatched, since the last look
+  bool copyIsFile = false;  // the copy holds the file's bytes whole, as they are on disk
   FileState state;
   ProfileWatch watch{&gNews};
   ProfileText copy;
@@ -64,9 +65,15 @@ bool Follow(Profile& p) {
   return lost;
 }
 
+// Whether the bytes just read are the file whole.
+bool Whole(const Profile& p) {
+  return static_cast<off_t>(p.scratch.size()) == (p.state.stamp.present ? p.state.stamp.size : 0);
+}
+
 void Read(Profile& p) {
   p.state = ReadProfileFile(p.path, &p.scratch);
   p.copy.Assign(std::string_view(p.scratch.data(), p.scratch.size()));
+  p.copyIsFile = Whole(p);
   p.loaded = true;
   p.checkOwed = false;
 }
@@ -84,10 +91,16 @@ void Check(Profile& p) {
     Read(p);
     return;
   }
-  if (p.state.settled) return;
+  if (p.state.settled) {
+    // A rewrite that kept the stamp is not taken in, as Windows would not; the copy may
+    // differ from the file from now on.
+    p.copyIsFile = false;
+    return;
+  }
   p.state = ReadProfileFile(p.path, &p.scratch);
   std::string_view now(p.scratch.data(), p.scratch.size());
   if (now != p.copy.bytes()) p.copy.Assign(now);
+  p.copyIsFile = Whole(p);
 }
 
 // The copy as a read must see it, brought up to date.
@@ -115,27 +128,55 @@ const ProfileText& Current() {
 }
 
 // WriteProfileString's change: made to the file as it is on disk now, so that nothing another
-// process wrote since the copy was taken is lost, and then held as the copy.
+// process wrote since the copy was taken is lost, and then held as the copy. While the watcher
+// has told of no change since the copy was taken, the copy is the file as it is on disk, and
+// the change is made to it; a change of a key the copy holds is made in place, the copy's
+// index following it, and only the bytes that change are written. Else the file is read
+// first, and the copy taken afresh from the edited text.
 bool Write(std::string_view section, std::optional<std::string_view> key,
            std::optional<std::string_view> value) {
   Profile& p = State();
-  if (p.path.empty() || !ReadWholeForRewrite(p.path, &p.scratch)) return false;
-  std::string edited =
-      EditedProfile(std::string_view(p.scratch.data(), p.scratch.size()), section, key, value);
-  Follow(p);
+  if (p.path.empty()) return false;
+  bool lost = false;
+  const bool following = p.watch.Follow(p.path, &lost);
+  p.watch.TakeQueued();
+  const uint64_t news = gNews.load(std::memory_order_acquire);
+  const bool copyIsFile = following && !lost && p.loaded && p.copyIsFile && news == gSeen;
+  ProfileText::Edit edit{};
+  std::string edited;
+  size_t oldSize = 0;
+  ChangedBytes changed{};
+  const bool inPlace = copyIsFile && key && value && p.copy.Replace(section, *key, *value, &edit);
+  if (inPlace) {
+    oldSize = p.copy.bytes().size() - edit.added + edit.removed;
+    changed = ChangedBytes{
+        edit.at, edit.added == edit.removed ? edit.at + edit.added : p.copy.bytes().size()};
+  } else {
+    std::string_view base = p.copy.bytes();
+    if (!copyIsFile) {
+      if (!ReadWholeForRewrite(p.path, &p.scratch)) return false;
+      base = std::string_view(p.scratch.data(), p.scratch.size());
+    }
+    edited = EditedProfile(base, section, key, value);
+    oldSize = base.size();
+    changed = ChangedBetween(base, edited);
+  }
+  const std::string_view bytes = inPlace ? p.copy.bytes() : std::string_view(edited);
   p.watch.BeginOwnWrite();
   FileState written;
-  const bool whole = WriteProfileFile(p.path, edited, &written);
+  const bool whole = WriteProfileFile(p.path, bytes, oldSize, changed, &written);
   p.watch.EndOwnWrite();
   if (!whole) {
     p.loaded = false;  // whatever is on disk now, the next read takes it from there
     upToDate = nullptr;
     return false;
   }
-  // What was news before the write is in the bytes it rewrote.
-  if (gSeen != kUnfollowed) gSeen = gNews.load(std::memory_order_acquire);
+  if (!inPlace) p.copy.Assign(edited);
+  // What was news before the write is in the bytes it changed; news told while it was made
+  // stays owed, and then the copy is no longer known to be the file.
+  p.copyIsFile = gNews.load(std::memory_order_acquire) == news;
+  gSeen = following ? news : kUnfollowed;
   p.state = written;
-  p.copy.Assign(edited);
   p.loaded = true;
   p.checkOwed = false;
   return true;

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace win16 {
 namespace {
@@ -105,19 +107,45 @@ bool ReadWholeForRewrite(const std::string& path, std::vector<char>* bytes) {
   return static_cast<off_t>(bytes->size()) == state.stamp.size;
 }
 
-bool WriteProfileFile(const std::string& path, const std::string& bytes, FileState* state) {
-  const int64_t before = RealNanos();
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t put = 0;
-  while (put < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    put += static_cast<size_t>(n);
+ChangedBytes ChangedBetween(std::string_view before, std::string_view after) {
+  // Block by block with memcmp, then byte by byte within the block that differs.
+  constexpr size_t kBlock = 256;
+  const size_t shorter = std::min(before.size(), after.size());
+  size_t from = 0;
+  while (from + kBlock <= shorter && std::memcmp(&before[from], &after[from], kBlock) == 0) {
+    from += kBlock;
   }
+  while (from < shorter && before[from] == after[from]) ++from;
+  size_t to = after.size();
+  if (before.size() == after.size()) {
+    while (to - from >= kBlock &&
+           std::memcmp(&before[to - kBlock], &after[to - kBlock], kBlock) == 0) {
+      to -= kBlock;
+    }
+    while (to > from && before[to - 1] == after[to - 1]) --to;
+  }
+  return ChangedBytes{from, to};
+}
+
+bool WriteProfileFile(const std::string& path, std::string_view bytes, size_t oldSize,
+                      ChangedBytes changed, FileState* state) {
+  const int64_t before = RealNanos();
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
   struct stat st {};
-  bool whole = put == bytes.size() && ::fstat(fd, &st) == 0;
+  bool whole = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (whole && static_cast<off_t>(oldSize) != st.st_size) changed = ChangedBytes{0, bytes.size()};
+  size_t put = changed.from;
+  while (whole && put < changed.to) {
+    ssize_t n = ::pwrite(fd, bytes.data() + put, changed.to - put, static_cast<off_t>(put));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) whole = false;
+    if (n > 0) put += static_cast<size_t>(n);
+  }
+  if (whole && st.st_size > static_cast<off_t>(bytes.size())) {
+    whole = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  }
+  whole = whole && ::fstat(fd, &st) == 0;
   if (::close(fd) != 0) whole = false;
   if (!whole) return false;
   state->stamp = StampFrom(st);

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace win16 {
@@ -44,8 +45,21 @@ FileState ReadProfileFile(const std::string& path, std::vector<char>* bytes);
 // kMaxProfileBytes), which a rewrite would destroy.
 bool ReadWholeForRewrite(const std::string& path, std::vector<char>* bytes);
 
-// Replaces the file's bytes in place, so that it keeps its identity, owner and rights; false
+// Where two texts differ: `from` is the length of what they begin with alike; when they are of
+// one length, `to` is where what they end with alike begins, else the new text's end.
+struct ChangedBytes {
+  size_t from;
+  size_t to;
+};
+ChangedBytes ChangedBetween(std::string_view before, std::string_view after);
+
+// Makes the file hold `bytes`, in place, so that it keeps its identity, owner and rights: the
+// file holding `oldSize` bytes that differ from these only in `changed`, only those are written
+// (and the file cut to its new length when it shrinks); a file of another length than that
+// is written whole, and an absent one made. It is never emptied first, which would make the
+// file system write out the new bytes at once, as after a file replaced by truncation. False
 // when it cannot be written whole. `state` is the written file's.
-bool WriteProfileFile(const std::string& path, const std::string& bytes, FileState* state);
+bool WriteProfileFile(const std::string& path, std::string_view bytes, size_t oldSize,
+                      ChangedBytes changed, FileState* state);
 
 }  // namespace win16

@@ -205,6 +205,7 @@ void ProfileText::BuildIndex() {
     e.section = sectionRefs_[d.section];
     e.key = AddName(name);
     e.value = ValueOf(View(d.value));
+    e.line = d.line;
     entries_.push_back(e);
     slots_[at] = Slot{TagOf(HashOf(section, name)), static_cast<uint32_t>(entries_.size())};
   }
@@ -220,7 +221,8 @@ void ProfileText::Assign(std::string_view bytes) {
   // name, and anything before the first section, is passed over.
   bool indexing = false;
   while (!text.empty()) {
-    std::string_view line = TrimBlanks(NextLine(&text));
+    const std::string_view raw = NextLine(&text);
+    std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       size_t close = line.find(']');
@@ -235,9 +237,53 @@ void ProfileText::Assign(std::string_view bytes) {
     if (eq == std::string_view::npos) continue;
     definitions_.push_back(Definition{static_cast<uint32_t>(sectionNames_.size() - 1),
                                       SpanOf(TrimBlanks(line.substr(0, eq))),
-                                      SpanOf(TrimBlanks(line.substr(eq + 1)))});
+                                      SpanOf(TrimBlanks(line.substr(eq + 1))), SpanOf(raw)});
   }
   BuildIndex();
+}
+
+bool ProfileText::Replace(std::string_view section, std::string_view key, std::string_view value,
+                          Edit* edit) {
+  section = TrimBlanks(section);
+  key = TrimBlanks(key);
+  if (bytes_.empty() || bytes_.back() != '\n') return false;
+  FoldedName s;
+  FoldedName k;
+  FoldName(section, &s);
+  FoldName(key, &k);
+  const Slot& slot = slots_[SlotFor(s, k)];
+  if (slot.entry == 0) return false;
+  Entry& edited = entries_[slot.entry - 1];
+  const size_t at = edited.line.offset;
+  const size_t removed = edited.line.length;
+  const size_t added = key.size() + 1 + value.size();
+  if (bytes_.size() - removed + added > UINT32_MAX) return false;
+  const char* before = bytes_.data();
+  // Of the same length, the line is written over in place and nothing else moves.
+  if (added != removed) bytes_.replace(at, removed, added, '=');
+  char* line = bytes_.data() + at;
+  std::memcpy(line, key.data(), key.size());
+  line[key.size()] = '=';
+  std::memcpy(line + key.size() + 1, value.data(), value.size());
+  const char* after = bytes_.data();
+  // Every other value lies where it lay, moved by the change's length when after it.
+  const ptrdiff_t moved = static_cast<ptrdiff_t>(added) - static_cast<ptrdiff_t>(removed);
+  if (moved != 0 || before != after) {
+    for (Entry& e : entries_) {
+      if (&e == &edited) continue;
+      size_t offset = static_cast<size_t>(e.value.text.data() - before);
+      if (e.line.offset > at) {
+        offset = static_cast<size_t>(static_cast<ptrdiff_t>(offset) + moved);
+        e.line.offset = static_cast<uint32_t>(static_cast<ptrdiff_t>(e.line.offset) + moved);
+      }
+      e.value.text = std::string_view(after + offset, e.value.text.size());
+    }
+  }
+  // The value as the parse reads the new line.
+  edited.line.length = static_cast<uint32_t>(added);
+  edited.value = ValueOf(TrimBlanks(std::string_view(line + key.size() + 1, value.size())));
+  *edit = Edit{at, removed, added};
+  return true;
 }
 
 inline const ProfileValue* ProfileText::FindPair(const PairWords& pair, uint64_t hash) const {

@@ -55,6 +55,20 @@ class ProfileText {
 
   std::string_view bytes() const { return bytes_; }
 
+  // What an edit changed: the bytes from `at` on, `removed` of them replaced by `added`.
+  struct Edit {
+    size_t at;
+    size_t removed;
+    size_t added;
+  };
+  // WriteProfileString's change of a key that the index holds, made in place: the line of the
+  // key's first definition in the first section of its name becomes "key=value", the rest of
+  // the text stays byte for byte and the index follows the moved bytes, so that the text and
+  // every read are what EditedProfile and a new Assign of its text would give. False, with
+  // nothing changed, where the change is not of that kind (the key or section absent) or the
+  // text's last line has no line ending, which the whole edit adds.
+  bool Replace(std::string_view section, std::string_view key, std::string_view value, Edit* edit);
+
   // The value of `key` in the first section named `section`, both NUL-terminated; nullptr
   // when the section or the key is absent. Touches no file and allocates nothing. The names a
   // read is asked for are short and have no blanks around them: they are looked for as the
@@ -105,6 +119,7 @@ class ProfileText {
     NameRef section;
     NameRef key;
     ProfileValue value;
+    Span line;  // the definition's line in bytes_, without its ending
   };
   // A slot of the hash table: which entry, and bits of its pair's hash, so that a probe passes
   // over most other entries without reading them.
@@ -141,6 +156,7 @@ class ProfileText {
     uint32_t section;
     Span key;
     Span value;
+    Span line;  // the whole line without its ending
   };
 
   static bool Holds(const Entry& e, const PairWords& pair) {
