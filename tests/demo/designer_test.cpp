@@ -23,7 +23,7 @@ class DesignerTest : public KoRealTest {
     host_->SetMode(vbhost::Mode::Design);
     Load();
     form_model_.emplace(*host_, form_);
-    toolbox_.Build(*host_, {library_});
+    toolbox_.Build(*host_);
     designer_.emplace(*form_model_, toolbox_);
     designer_->OnSelect([this](const std::string& name) { selections_.push_back(name); });
     designer_->OnChange([this] { ++changes_; });

@@ -29,7 +29,7 @@ TEST_F(ToolboxTest, EachHostVersionShowsThePicturesOfItsModel) {
     SetUp();
     Load(c.version);
     Toolbox box;
-    box.Build(*host_, {library_});
+    box.Build(*host_);
     const std::vector<Tool>& tools = box.tools();
     ASSERT_FALSE(tools.empty());
     EXPECT_EQ(tools.front().kind, ToolKind::Pointer);
@@ -80,13 +80,13 @@ TEST_F(ToolboxTest, AMissingPictureIsRefusedWithItsId) {
 TEST_F(ToolboxTest, AToolIsChosenByClassAndThePointerStandsForNone) {
   Load();
   Toolbox box;
-  box.Build(*host_, {library_});
+  box.Build(*host_);
   EXPECT_EQ(box.chosen(), 0u);
   const size_t input = box.Find("KoRealInput");
   ASSERT_NE(input, 0u);
   box.Choose(input);
   EXPECT_EQ(box.Chosen().className, "KoRealInput");
-  box.Build(*host_, {library_});
+  box.Build(*host_);
   EXPECT_EQ(box.Chosen().className, "KoRealInput") << "the choice outlives a rebuild";
   box.Choose(box.tools().size());
   EXPECT_EQ(box.chosen(), 0u) << "no such tool: the pointer";

@@ -72,6 +72,55 @@ void DrawOwnPicture(ImDrawList* list, const Tool& tool, ImVec2 a, float side, bo
 
 }  // namespace
 
+// Run, Stop and Save, with their keys; and the question a close with unsaved changes asks.
+void ToolPanels::DrawDesignerBar() {
+  const bool running = session_->running();
+  ImGui::BeginDisabled(running);
+  if (ImGui::SmallButton("Run (F5)")) session_->PostRun();
+  Place("button:Run");
+  ImGui::SameLine();
+  if (ImGui::SmallButton("Save (Ctrl+S)")) session_->PostSave();
+  Place("button:Save");
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  ImGui::BeginDisabled(!running);
+  if (ImGui::SmallButton("Stop (Shift+F5)")) session_->PostStop();
+  Place("button:Stop");
+  ImGui::EndDisabled();
+  if (!session_->file().empty()) {
+    ImGui::SameLine();
+    ImGui::TextDisabled("%s%s", session_->Dirty() ? "* " : "", session_->file().c_str());
+  }
+  DrawClosePrompt();
+}
+
+// Asked in the tools' column, the only part of the window the panels draw in.
+void ToolPanels::DrawClosePrompt() {
+  constexpr const char* kTitle = "Unsaved changes";
+  if (model_.closeAsked && !ImGui::IsPopupOpen(kTitle)) ImGui::OpenPopup(kTitle);
+  if (!ImGui::IsPopupOpen(kTitle)) return;
+  ImGui::SetNextWindowPos(ImVec2(static_cast<float>(column_.x + column_.w / 8),
+                                 static_cast<float>(column_.y + column_.h / 3)));
+  ImGui::SetNextWindowSize(ImVec2(static_cast<float>(column_.w * 3 / 4), 0));
+  if (!ImGui::BeginPopupModal(kTitle, nullptr, ImGuiWindowFlags_NoMove)) return;
+  ImGui::TextWrapped("Save the changes to %s before the window closes?", session_->file().c_str());
+  const struct {
+    const char* label;
+    int answer;
+  } kAnswers[] = {{"Save", 0}, {"Discard", 1}, {"Cancel", 2}};
+  for (const auto& a : kAnswers) {
+    if (a.answer != 0) ImGui::SameLine();
+    if (ImGui::Button(a.label)) {
+      model_.closeAnswer = a.answer;
+      model_.closeAsked = false;
+      ImGui::CloseCurrentPopup();
+    }
+    Place(std::string("prompt:") + a.label);
+  }
+  if (!model_.closeAsked && !model_.closeAnswer) ImGui::CloseCurrentPopup();
+  ImGui::EndPopup();
+}
+
 void ToolPanels::DrawToolbox(int zoom) {
   const Toolbox& box = session_->toolbox();
   const float side = kPictureSide * static_cast<float>(std::max(zoom, 1));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo/design_run.h"
 #include "demo/locales.h"
 #include "demo/options.h"
 #include "demo/panels.h"
@@ -17,6 +18,7 @@
 #include "design/session.h"
 #include "files/install_layout.h"
 #include "play/scenario.h"
+#include "vbhost/form_file.h"
 
 namespace koreal::demo {
 namespace {
@@ -58,6 +60,31 @@ std::string PlayCommand(const char* program) {
   return std::string(program) + " play " + (ExamplesFolder() / "first.lua").string();
 }
 
+// The program behind the designer's window while it designs a form file: none. The form's own
+// code runs only when the form runs.
+constexpr const char* kEmptyProgram = "/dev/null";
+
+// A form file the designer opens: its description, or none for a file that does not exist yet;
+// false (said on standard error) for one that cannot be read or is no form file, so that the
+// designer opens nothing rather than half a form.
+bool ReadDesignedForm(const std::string& path, std::optional<vbhost::FormDescription>* out) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    out->reset();
+    return true;
+  }
+  std::string text;
+  std::string why;
+  if (!vbhost::ReadFileWhole(path, &text, &why)) {
+    std::fprintf(stderr, "koreal demo: %s: %s\n", path.c_str(), why.c_str());
+    return false;
+  }
+  vbhost::FormFileError error;
+  *out = vbhost::ParseFormText(text, path, &error);
+  if (!*out) std::fprintf(stderr, "koreal demo: %s\n", error.Text().c_str());
+  return out->has_value();
+}
+
 // The control library the designer's toolbox offers from the start: the one beside the program.
 std::string DesignerLibrary() {
   return (ModuleFolder() / "koinrel.vbx").string();
@@ -74,8 +101,14 @@ int Run(const DemoOptions& o, PlayOptions play, const char* program) {
                  reason.c_str(), PlayCommand(program).c_str());
     return kScriptFailed;
   }
-  const std::string script =
+  const std::string form =
       o.script.empty() ? (ExamplesFolder() / "demo_form.frm").string() : o.script;
+  // The designer opens a form file itself, without running its code; a missing one is a new
+  // form that saves there. The program behind the window is then empty until the form runs.
+  const bool designFile = o.design && IsFormFile(form);
+  std::optional<vbhost::FormDescription> designed;
+  if (designFile && !ReadDesignedForm(form, &designed)) return kScriptFailed;
+  const std::string script = designFile ? std::string(kEmptyProgram) : form;
   std::string scriptText;
   if (!ReadFile(script, &scriptText)) {
     std::fprintf(stderr, "koreal demo: cannot read the script %s\n", script.c_str());
@@ -85,7 +118,7 @@ int Run(const DemoOptions& o, PlayOptions play, const char* program) {
   if (IsFormFile(script)) scriptText = FormFileScript(script, scriptText);
   DemoWindow window;
   std::string error;
-  const std::string title = "koreal demo: " + std::filesystem::path(script).filename().string();
+  const std::string title = "koreal demo: " + std::filesystem::path(form).filename().string();
   if (!window.Create(title, &error)) {
     std::fprintf(stderr, "koreal demo: cannot open its window: %s\n", error.c_str());
     return kScriptFailed;
@@ -122,6 +155,12 @@ int Run(const DemoOptions& o, PlayOptions play, const char* program) {
   DesignSession designer(scenario.host(), tools, design, model);
   if (o.design) {
     designer.OfferLibraries({DesignerLibrary()});
+    if (designFile) designer.OpenFile(form, std::move(designed));
+    designer.UseRunner(
+        [&scenario](const vbhost::FormDescription& d, const std::string& file) {
+          return RunDesignedForm(scenario, d, file);
+        },
+        [&scenario](const std::string& className) { LoadModel(scenario.host(), className); });
     panels.ShowDesigner(&designer);
     source.AttachDesigner(&designer);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "cli/option_checks.h"
 
@@ -58,7 +59,14 @@ bool DemoOptionReader::Take(DemoOptions* out, std::string* error) const {
 }
 
 bool CheckDemoFiles(const DemoOptions& o, std::string* error) {
-  if (!o.script.empty() && !cli::CheckInputFile("the script", o.script, error)) return false;
+  // The designer opens a form file that does not exist yet as a new form, saved there.
+  std::error_code ec;
+  const bool newForm = o.design && std::filesystem::path(o.script).extension() == ".frm" &&
+                       !std::filesystem::exists(o.script, ec);
+  if (newForm && !cli::CheckOutputFile("the form file", o.script, error)) return false;
+  if (!newForm && !o.script.empty() && !cli::CheckInputFile("the script", o.script, error)) {
+    return false;
+  }
   if (!o.winIni.empty() && !cli::CheckInputFile("the WIN.INI file", o.winIni, error)) return false;
   if (!o.locale.empty() && !cli::CheckLocale(o.locale, error)) return false;
   if (!o.record.empty() && !cli::CheckOutputFile("--record", o.record, error)) return false;

@@ -57,6 +57,8 @@ class ToolPanels {
   // The designer's parts: the toolbox, the form's own properties, and the divider between the
   // property list and the help, which the person drags.
   void DrawToolbox(int zoom);
+  void DrawDesignerBar();
+  void DrawClosePrompt();
   void DrawTool(const Tool& tool, size_t index, float side);
   void DrawFormProperties(float height);
   void DrawDivider();

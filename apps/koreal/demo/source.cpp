@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "demo/keys.h"
 #include "demo/spin_wake.h"
@@ -68,7 +69,11 @@ bool IsModifierKey(BYTE vk) {
 }  // namespace
 
 DemoSource::DemoSource(DemoWindow& window, SourceSettings settings)
-    : window_(window), settings_(std::move(settings)), x11_(X11DisplayOf(window.window())) {}
+    : window_(window), settings_(std::move(settings)), x11_(X11DisplayOf(window.window())) {
+  // The designer asks before its window closes on unsaved changes: the close alone, without the
+  // quit that would otherwise follow it, so that a quit always means the process was told to end.
+  if (settings_.design) SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+}
 
 DemoSource::~DemoSource() = default;
 
@@ -106,6 +111,19 @@ bool DemoSource::Deliver(DWORD now) {
   }
   if (gStateAsked.exchange(false) && tools_ != nullptr) {
     tools_->Post(Call{[this] { WriteState(); }});
+  }
+  // The designer takes up its form once the script has made it, before an empty program is
+  // taken for one that ended.
+  if (settings_.design && session_ != nullptr && !session_->started() && !scriptRunning() &&
+      !quitting_) {
+    StartDesigner();
+  }
+  if (model_ != nullptr && model_->closeAnswer) {
+    const int answer = *model_->closeAnswer;
+    model_->closeAnswer.reset();
+    AnswerClose(answer == 0   ? CloseAnswer::Save
+                : answer == 1 ? CloseAnswer::Discard
+                              : CloseAnswer::Cancel);
   }
   const bool formsOpen = FormsOpen();
   if (!quitting_ && !scriptRunning() && !formsOpen) {
@@ -145,7 +163,6 @@ void DemoSource::TakeOver(DWORD now) {
   if (!uiReady_)
     std::fprintf(stderr, "koreal demo: %s; the tool panels are not shown\n", error.c_str());
   if (recorder_ != nullptr) recorder_->Start(now);
-  if (settings_.design && session_ != nullptr) session_->Start();
   tools_->Post(ListControls{});
   framesOwed_ = 2;
   Frame(now);
@@ -173,10 +190,13 @@ void DemoSource::PumpWindow() {
 void DemoSource::Intake(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
+      // In the designer the window's close comes alone (see the hint in the constructor), and
+      // a quit is the process told to end: the form's unsaved changes are kept beside its file.
+      if (settings_.design) KeepUnsaved();
       quitting_ = true;
       return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitting_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) OnClose();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The keys held when the window lost the keyboard come up for the emulated world,
         // which would hear nothing of their release.
@@ -259,7 +279,13 @@ bool DemoSource::OnKeyDown(const SDL_Event& e, DWORD now) {
     return false;
   }
   const SDL_Keysym& key = e.key.keysym;
-  if (settings_.design) {
+  if (session_ != nullptr && session_->running() && key.scancode == SDL_SCANCODE_F5 &&
+      (key.mod & KMOD_SHIFT) != 0) {
+    TakeTypedText();
+    session_->PostStop();
+    return false;
+  }
+  if (designing()) {
     TakeTypedText();
     if (key.scancode == SDL_SCANCODE_F1 && e.key.repeat == 0) design_->AskHelpOnChosen();
     OnDesignKey(key);
@@ -329,7 +355,7 @@ bool DemoSource::OnText(const SDL_Event& e, DWORD now) {
     return false;
   }
   HWND focus = GetFocus();
-  if (settings_.design || focus == 0) return false;
+  if (designing() || focus == 0) return false;
   const std::string bytes = Cp1252FromUtf8(e.text.text);
   const HCTL hctl = ControlOf(focus);
   for (char c : bytes) {
@@ -380,13 +406,13 @@ bool DemoSource::OnButton(const SDL_Event& e, DWORD now) {
     return false;
   }
   const POINT screen = window_.ToScreen(e.button.x, e.button.y);
-  if (settings_.design && *button == win16::MouseButton::Left) {
+  if (designing() && *button == win16::MouseButton::Left) {
     // The designer's press, drag and release: the control hears nothing of them.
     OnDesignButton(down, screen);
     return false;
   }
   // At design time another button selects the control it is on before the control hears it.
-  if (settings_.design && down) SelectAt(screen);
+  if (designing() && down) SelectAt(screen);
   if (MainForm() == 0) return false;
   win16::InputEvent press{now, win16::InputEvent::Kind::MouseButton};
   press.button = *button;
@@ -465,6 +491,69 @@ void DemoSource::SelectAt(POINT screen) {
   framesOwed_ = std::max(framesOwed_, 2);
 }
 
+bool DemoSource::designing() const {
+  return settings_.design && (session_ == nullptr || !session_->running());
+}
+
+void DemoSource::StartDesigner() {
+  std::string error;
+  if (session_->Start(&error)) {
+    framesOwed_ = std::max(framesOwed_, 2);
+    return;
+  }
+  scenario_->ReportError(std::string("koreal demo: ") + error);
+  quitting_ = true;
+}
+
+// The window's close: with unsaved changes the designer asks first.
+void DemoSource::OnClose() {
+  if (settings_.design && session_ != nullptr && session_->Dirty() && !session_->file().empty()) {
+    model_->closeAsked = true;
+    framesOwed_ = std::max(framesOwed_, 2);
+    return;
+  }
+  quitting_ = true;
+}
+
+void DemoSource::AnswerClose(CloseAnswer answer) {
+  model_->closeAsked = false;
+  framesOwed_ = std::max(framesOwed_, 2);
+  if (answer == CloseAnswer::Cancel) return;
+  if (answer == CloseAnswer::Save) {
+    std::string why;
+    if (!session_->SaveNow(&why)) {
+      model_->status = why;  // not saved: the window stays
+      return;
+    }
+  }
+  quitting_ = true;
+}
+
+void DemoSource::KeepUnsaved() {
+  if (session_ == nullptr || !session_->started()) return;
+  std::string why;
+  const std::string backup = session_->KeepUnsaved(&why);
+  if (!backup.empty()) {
+    std::fprintf(stderr, "koreal demo: the form's unsaved changes are written to %s\n",
+                 backup.c_str());
+  } else if (!why.empty()) {
+    std::fprintf(stderr, "koreal demo: the form's unsaved changes are lost: %s\n", why.c_str());
+  }
+}
+
+// The window's title names the form file and marks unsaved changes, as editors do.
+void DemoSource::ShowTitle() {
+  if (session_ == nullptr || !session_->started() || session_->file().empty()) return;
+  const bool dirty = session_->Dirty();
+  const std::string title = std::string(dirty ? "*" : "") + "koreal demo: " +
+                            std::filesystem::path(session_->file()).filename().string() +
+                            (session_->running() ? " (running)" : "");
+  if (title == titleShown_) return;
+  titleShown_ = title;
+  SDL_SetWindowTitle(window_.window(), title.c_str());
+  windowMayHaveInput_ = true;
+}
+
 void DemoSource::OnDesignButton(bool down, POINT screen) {
   if (session_ == nullptr || !session_->started()) {
     if (down) SelectAt(screen);
@@ -519,6 +608,12 @@ bool DemoSource::OnDesignKey(const SDL_Keysym& key) {
     case SDLK_y:
       if (ctrl) k = DesignKey::Redo;
       break;
+    case SDLK_s:
+      if (ctrl) session_->PostSave();
+      return ctrl;
+    case SDLK_F5:
+      if (!shift) session_->PostRun();
+      return !shift;
     default:
       break;
   }
@@ -628,7 +723,8 @@ void DemoSource::Refresh(DWORD now) {
     clipboard_.Export();
     windowMayHaveInput_ = true;
   }
-  if (settings_.design) design_->Follow(now);
+  if (designing()) design_->Follow(now);
+  ShowTitle();
   if (design_->TakeNewHelp() && uiReady_) framesOwed_ = std::max(framesOwed_, 1);
   if (recorder_ != nullptr && recording_ != nullptr) {
     *recording_ << recorder_->Take();
@@ -665,7 +761,7 @@ void DemoSource::Frame(DWORD) {
   }
   const bool flash = flashing_ && Clock::now() < flashUntil_;
   RECT mark{};
-  const bool marked = settings_.design && SelectionMark(&mark);
+  const bool marked = designing() && SelectionMark(&mark);
   const bool markMoved =
       marked != markShown_ ||
       (marked && (mark.left != markShownAt_.left || mark.top != markShownAt_.top ||
@@ -778,10 +874,14 @@ DesignerState DemoSource::DesignerNow() const {
   DesignerState d;
   if (session_ == nullptr || !session_->started()) return d;
   d.on = true;
-  d.mode = "design";
+  d.mode = session_->running() ? "run" : "design";
+  d.file = session_->file();
   d.dirty = session_->form().Dirty();
   d.title = SDL_GetWindowTitle(window_.window());
   const FormModel& form = session_->form();
+  d.form = form.name();
+  // During a run the design-time form is gone; the run's controls are the state's own list.
+  if (session_->running()) return d;
   d.form = form.name();
   d.caption = form.Caption();
   d.formWidth = form.Width();

@@ -98,6 +98,15 @@ class DemoSource : public win16::InputSource {
   bool OnDesignKey(const SDL_Keysym& key);
   void OnDesignButton(bool down, POINT screen);
   DesignerState DesignerNow() const;
+  // Whether the designer has the form now: the design view, not a run of it.
+  bool designing() const;
+  void StartDesigner();
+  void OnClose();
+  void KeepUnsaved();
+  void ShowTitle();
+  // The person's answer to the question the window's close with unsaved changes asks.
+  enum class CloseAnswer { Save, Discard, Cancel };
+  void AnswerClose(CloseAnswer answer);
   void Record(const char* fn, const win16::InputEvent& e, DWORD now);
   void NoteSpinStep(DWORD now);
   // The text that follows a key press, when the next event is what it typed.
@@ -133,6 +142,7 @@ class DemoSource : public win16::InputSource {
   DesignView* design_ = nullptr;
   DesignSession* session_ = nullptr;
   bool designDrag_ = false;  // the left button went down on the form for the designer
+  std::string titleShown_;
   Recorder* recorder_ = nullptr;
   std::ofstream* recording_ = nullptr;
 

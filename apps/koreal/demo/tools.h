@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -67,6 +68,10 @@ struct PanelModel {
   size_t helpRequestsSeen = 0;
   // In the designer: the form itself is selected, and its own properties are listed.
   bool formSelected = false;
+  // The window was closed with unsaved changes: the panels ask whether to save them.
+  bool closeAsked = false;
+  // The answer: 0 save, 1 discard, 2 cancel; none yet.
+  std::optional<int> closeAnswer;
 };
 
 struct SetProperty {

@@ -372,6 +372,17 @@ void FormModel::Clear() {
   }
 }
 
+bool FormModel::Reopen(HWND form, const DesignedForm& d, std::string* error) {
+  form_ = form;
+  AssignOne("", "Caption", d.caption);
+  AssignOne("", "Width", int64_t{d.width});
+  AssignOne("", "Height", int64_t{d.height});
+  for (const ControlSnapshot& s : d.controls) {
+    if (MakeControl(host_, form_, s, error) == 0) return false;
+  }
+  return true;
+}
+
 bool FormModel::Load(const DesignedForm& d, std::string* error) {
   Clear();
   name_ = d.name;

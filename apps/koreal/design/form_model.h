@@ -94,6 +94,14 @@ class FormModel {
   bool Load(const DesignedForm& d, std::string* error);
   // Destroys every control of the form, through their life cycle; nothing undoes it.
   void Clear();
+  // The form's name and program as its file has them, for a form the host made from a file.
+  void Adopt(std::string name, std::string code) {
+    name_ = std::move(name);
+    code_ = std::move(code);
+  }
+  // The form made again on a new window from what it was, after a run: its changes can still be
+  // undone and it is as dirty as it was. False with the reason when a control cannot be made.
+  bool Reopen(HWND form, const DesignedForm& d, std::string* error);
   const std::string& code() const { return code_; }
   const std::string& name() const { return name_; }
 

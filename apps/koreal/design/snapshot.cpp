@@ -3,32 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "vbhost/form_file.h"
+
 namespace koreal::demo {
 namespace {
-
-// The host's standard properties that a form saves, by their standard numbers.
-constexpr USHORT kSavedStandard[] = {
-    3,   // BackColor
-    4,   // ForeColor
-    5,   // Left
-    6,   // Top
-    7,   // Width
-    8,   // Height
-    9,   // Enabled
-    10,  // Visible
-    11,  // MousePointer
-    13,  // FontName
-    14,  // FontBold
-    15,  // FontItalic
-    16,  // FontStrikethru
-    17,  // FontUnderline
-    18,  // FontSize
-    19,  // TabIndex
-    21,  // DragMode
-    24,  // TabStop
-    25,  // Tag
-    31,  // HelpContextID
-};
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -39,13 +17,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool IsSavedProperty(const vbhost::PropertyView& p) {
-  if (p.name.empty() || p.name == " ") return false;  // a placeholder
-  if (!p.standard) return p.Has(PF_SAVEDATA);
-  return std::find(std::begin(kSavedStandard), std::end(kSavedStandard), p.stdNumber) !=
-         std::end(kSavedStandard);
-}
-
 ControlSnapshot TakeSnapshot(vbhost::Host& host, HCTL hctl) {
   ControlSnapshot s;
   const vbhost::ModelView* model = host.ControlModel(hctl);
@@ -53,7 +24,7 @@ ControlSnapshot TakeSnapshot(vbhost::Host& host, HCTL hctl) {
   s.className = model->className;
   s.name = host.ControlName(hctl);
   for (const vbhost::PropertyView& p : model->properties) {
-    if (!IsSavedProperty(p)) continue;
+    if (!vbhost::IsSavedProperty(p)) continue;
     vbhost::Value v;
     if (host.GetPropertyByIndex(hctl, p.index, &v) != 0) continue;
     s.saved.push_back(vbhost::SavedProperty{p.name, std::move(v)});

@@ -20,15 +20,9 @@ struct ControlSnapshot {
   std::vector<vbhost::SavedProperty> saved;
 };
 
-// Whether a property of the model is one the form saves: a custom property that its model
-// flags as saved, or one of the host's standard properties that a form keeps (the position
-// and size, colours, font, Enabled, Visible, TabIndex, TabStop, Tag and the like), and for the
-// host's own controls their Caption.
-bool IsSavedProperty(const vbhost::PropertyView& p);
-
-// Reads the control's saved properties through the host, as a program would (the host may run
-// the control's code for each, so the control may move meanwhile); a property that refuses to
-// be read is left out. Empty class for a control the host does not know.
+// Reads the control's saved properties (those the form file keeps) through the host, as a program
+// would (the host may run the control's code for each, so the control may move meanwhile); a
+// property that refuses to be read is left out. Empty class for a control the host does not know.
 ControlSnapshot TakeSnapshot(vbhost::Host& host, HCTL hctl);
 
 // Makes the control again on the form; 0 with the host's reason on failure.

@@ -1,5 +1,6 @@
 #include "design/toolbox.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "win16/kernel.h"
@@ -81,21 +82,22 @@ bool ReadToolPicture(HINSTANCE module, WORD id, ToolPicture* out, std::string* e
   return read;
 }
 
-void Toolbox::Build(const vbhost::Host& host, const std::vector<HINSTANCE>& libraries) {
+void Toolbox::Build(const vbhost::Host& host) {
   const std::string chosen = Chosen().className;
   tools_.assign(1, Tool{});
   tools_[0].label = "Pointer";
-  for (const char* own : kHostClasses) {
-    if (host.FindModel(own) == nullptr) continue;
-    tools_.push_back(Tool{ToolKind::HostControl, own, own, 0, {}, {}});
-  }
-  for (HINSTANCE library : libraries) {
-    for (const vbhost::ModelView* m : host.ModelsOf(library)) {
-      Tool t{ToolKind::LibraryControl, m->className, m->className, m->toolboxBitmap, {}, {}};
-      ReadToolPicture(m->module, static_cast<WORD>(m->toolboxBitmap + kPictureUp), &t.up);
-      ReadToolPicture(m->module, static_cast<WORD>(m->toolboxBitmap + kPicturePressed), &t.pressed);
-      tools_.push_back(std::move(t));
+  for (const vbhost::ModelView* m : host.Models()) {
+    const bool own =
+        std::find_if(std::begin(kHostClasses), std::end(kHostClasses),
+                     [&](const char* c) { return m->className == c; }) != std::end(kHostClasses);
+    if (own) {
+      tools_.push_back(Tool{ToolKind::HostControl, m->className, m->className, 0, {}, {}});
+      continue;
     }
+    Tool t{ToolKind::LibraryControl, m->className, m->className, m->toolboxBitmap, {}, {}};
+    ReadToolPicture(m->module, static_cast<WORD>(m->toolboxBitmap + kPictureUp), &t.up);
+    ReadToolPicture(m->module, static_cast<WORD>(m->toolboxBitmap + kPicturePressed), &t.pressed);
+    tools_.push_back(std::move(t));
   }
   chosen_ = Find(chosen);
 }

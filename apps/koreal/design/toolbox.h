@@ -44,9 +44,9 @@ class Toolbox {
   // The host's own classes, offered when the host knows them.
   static constexpr const char* kHostClasses[] = {"Label", "CommandButton"};
 
-  // The tools for the host as it stands: the pointer, the host's own controls, then the models
-  // of the libraries in the order they were loaded and registered.
-  void Build(const vbhost::Host& host, const std::vector<HINSTANCE>& libraries);
+  // The tools for the host as it stands: the pointer, then every model the host knows, its own
+  // controls first and then the libraries' in the order they registered.
+  void Build(const vbhost::Host& host);
 
   const std::vector<Tool>& tools() const { return tools_; }
   size_t chosen() const { return chosen_; }
