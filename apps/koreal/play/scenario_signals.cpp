@@ -96,7 +96,7 @@ void Scenario::EndBySignal(int signal) {
 
 void Scenario::EndOutOfMemory() {
   SignalText report;
-  report.Add("koreal play: ");
+  report.Add(options_.window != nullptr ? "koreal demo: " : "koreal play: ");
   AddScriptPosition(&report);
   report.Add("not enough memory\n");
   report.Write();
