@@ -107,6 +107,8 @@ TEST_F(OwnControls, TheToolboxListsTheHostsLabelAndCommandButtonFirstWithTheirPr
   EXPECT_EQ(classes[0], "Label");
   EXPECT_EQ(classes[1], "CommandButton");
   EXPECT_NE(std::find(classes.begin(), classes.end(), "KoRealInput"), classes.end());
+  EXPECT_EQ(host().ModelsOf(0), std::vector<const vbhost::ModelView*>{})
+      << "the host's own models are no library's";
 
   struct ClassCase {
     const char* cls;
@@ -427,6 +429,41 @@ TEST_F(OwnControls, ALabelAndAButtonStartWithAnEmptyCaptionAndTheFormsFont) {
       << "drawn in the font of its font properties from the start";
   HCTL ok = AddButton("OK", 8);
   EXPECT_NE(SendMessage(host().ControlHwnd(ok), WM_GETFONT, 0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// docs/reference.md's part on the host's own controls names every property and event of both,
+// and the Label's alignment texts.
+TEST(OwnControlsReference, NamesEveryPropertyAndEventOfLabelAndCommandButton) {
+  win16::ResetForTest();
+  std::string doc = formtest::FileBytes(KOREAL_REFERENCE);
+  const size_t part = doc.find("\n## The host's Label and CommandButton\n");
+  ASSERT_NE(part, std::string::npos);
+  {
+    Host host;
+    for (const char* cls : {"Label", "CommandButton"}) {
+      const size_t at = doc.find("\n### " + std::string(cls) + "\n", part);
+      ASSERT_NE(at, std::string::npos) << cls;
+      const size_t end = doc.find("\n### ", at + 1);
+      const std::string section = doc.substr(at, end == std::string::npos ? end : end - at);
+      const vbhost::ModelView* model = host.FindModel(cls);
+      ASSERT_NE(model, nullptr);
+      for (const vbhost::PropertyView& p : model->properties) {
+        EXPECT_NE(section.find(p.name), std::string::npos) << cls << "." << p.name;
+        for (const std::string& text : p.enumTexts) {
+          EXPECT_NE(section.find(text), std::string::npos) << cls << "." << p.name << " " << text;
+        }
+      }
+      for (const vbhost::EventView& e : model->events) {
+        EXPECT_NE(section.find(e.name), std::string::npos) << cls << "." << e.name;
+      }
+    }
+  }
+  EXPECT_EQ(formtest::LiveCounts(), "");
+  win16::ResetForTest();
 }
 
 }  // namespace

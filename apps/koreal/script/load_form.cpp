@@ -10,9 +10,11 @@
 namespace koreal {
 namespace {
 
-int Raise(lua_State* L, const std::string& message) {
+// A message for the caller to raise: Lua's errors and yields skip C++ destructors, so every C++
+// object of a load is gone before either can happen.
+bool Refuse(lua_State* L, const std::string& message) {
   lua_pushlstring(L, message.data(), message.size());
-  return lua_error(L);
+  return false;
 }
 
 std::string At(const std::string& path, int line) {
@@ -40,35 +42,29 @@ bool NamesAreFree(lua_State* L, const std::string& path, const vbhost::FormDescr
   return true;
 }
 
-// After the code: the form, which the call leaves at index 2.
-int AfterCode(lua_State* L, int /*status*/, lua_KContext /*ctx*/) {
-  lua_settop(L, 2);
-  return 1;
-}
-
-// load_form(PATH), or load_form(PATH, TEXT) for a form whose text a recording carries, named
-// PATH in its errors.
-int LoadForm(lua_State* L) {
-  const std::string path = luaL_checkstring(L, 1);
+// The form of the file at index 1 (its text at index 2, or read from the file when nil) made,
+// its form and controls set as globals: true with the form and the code's chunk pushed, false
+// with the error message pushed.
+bool MakeForm(lua_State* L) {
+  const std::string path = lua_tostring(L, 1);
   std::string text, why;
-  if (lua_isnoneornil(L, 2)) {
-    if (!vbhost::ReadFileWhole(path, &text, &why)) return Raise(L, path + ": " + why);
+  if (lua_isnil(L, 2)) {
+    if (!vbhost::ReadFileWhole(path, &text, &why)) return Refuse(L, path + ": " + why);
   } else {
     size_t n = 0;
-    const char* given = luaL_checklstring(L, 2, &n);
+    const char* given = lua_tolstring(L, 2, &n);
     text.assign(given, n);
   }
-  lua_settop(L, 1);  // the form goes to index 2
   vbhost::Host& host = Scenario::Of(L).host();
   vbhost::FormFileError error;
   std::optional<vbhost::FormDescription> d = vbhost::ParseFormText(text, path, &error);
-  if (!d) return Raise(L, error.Text());
+  if (!d) return Refuse(L, error.Text());
   // A class the host lacks may be in a library beside the program; the build names the line
   // of one that is nowhere.
   for (const vbhost::ControlDescription& c : d->controls) LoadModel(host, c.className);
-  if (!NamesAreFree(L, path, *d, &why)) return Raise(L, why);
+  if (!NamesAreFree(L, path, *d, &why)) return Refuse(L, why);
   std::optional<vbhost::LoadedForm> loaded = vbhost::BuildForm(host, *d, path, &error);
-  if (!loaded) return Raise(L, error.Text());
+  if (!loaded) return Refuse(L, error.Text());
   PushForm(L, loaded->form);
   lua_pushvalue(L, -1);
   lua_setglobal(L, d->name.c_str());
@@ -80,7 +76,23 @@ int LoadForm(lua_State* L) {
   std::string chunk(static_cast<size_t>(d->codeLine > 0 ? d->codeLine - 1 : 0), '\n');
   chunk += d->code;
   const std::string name = "@" + path;
-  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), name.c_str()) != LUA_OK) return lua_error(L);
+  // A syntax error leaves its message in place of the chunk.
+  return luaL_loadbuffer(L, chunk.data(), chunk.size(), name.c_str()) == LUA_OK;
+}
+
+// After the code: the form, which the load left at index 3.
+int AfterCode(lua_State* L, int /*status*/, lua_KContext /*ctx*/) {
+  lua_settop(L, 3);
+  return 1;
+}
+
+// load_form(PATH), or load_form(PATH, TEXT) for a form whose text a recording carries, named
+// PATH in its errors.
+int LoadForm(lua_State* L) {
+  luaL_checkstring(L, 1);
+  if (!lua_isnoneornil(L, 2)) luaL_checkstring(L, 2);
+  lua_settop(L, 2);
+  if (!MakeForm(L)) return lua_error(L);
   lua_callk(L, 0, 0, 0, AfterCode);
   return AfterCode(L, LUA_OK, 0);
 }

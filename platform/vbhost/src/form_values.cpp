@@ -22,6 +22,16 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// Made in place: a variant moved into an optional is more than some compilers' flow analysis
+// follows under the sanitizers.
+template <typename T>
+std::optional<TypedValue> Typed(T value, BYTE type) {
+  std::optional<TypedValue> out(std::in_place);
+  out->value.emplace<T>(std::move(value));
+  out->type = type;
+  return out;
+}
+
 std::optional<TypedValue> Refuse(std::string* why, std::string reason) {
   if (why != nullptr) *why = std::move(reason);
   return std::nullopt;
@@ -68,7 +78,7 @@ std::optional<TypedValue> ParseString(std::string_view text, std::string* why) {
   }
   while (i < text.size() && IsBlank(text[i])) ++i;
   if (i != text.size()) return Refuse(why, "has text after its closing quote");
-  return TypedValue{std::move(out), static_cast<BYTE>(DT_HSZ)};
+  return Typed(std::move(out), static_cast<BYTE>(DT_HSZ));
 }
 
 std::optional<TypedValue> ParseColour(std::string_view text, std::string* why) {
@@ -83,7 +93,7 @@ std::optional<TypedValue> ParseColour(std::string_view text, std::string* why) {
   if (digits == 0 || digits > 8 || i + 1 != text.size() || text[i] != '&') {
     return Refuse(why, "is no colour: &H, one to eight hexadecimal digits, &");
   }
-  return TypedValue{int64_t{v}, static_cast<BYTE>(DT_COLOR)};
+  return Typed(int64_t{v}, static_cast<BYTE>(DT_COLOR));
 }
 
 std::optional<TypedValue> ParseNumber(std::string_view text, std::string* why) {
@@ -106,11 +116,11 @@ std::optional<TypedValue> ParseNumber(std::string_view text, std::string* why) {
     if (errno != 0 || v < -2147483648LL || v > 4294967295LL) {
       return Refuse(why, "is too large for any property: " + copy);
     }
-    return TypedValue{int64_t{v}, static_cast<BYTE>(DT_LONG)};
+    return Typed(int64_t{v}, static_cast<BYTE>(DT_LONG));
   }
   double v = std::strtod(copy.c_str(), &end);
   if (end == copy.c_str() || *end != '\0' || !std::isfinite(v)) return Refuse(why, "is no number");
-  return TypedValue{v, static_cast<BYTE>(DT_REAL)};
+  return Typed(v, static_cast<BYTE>(DT_REAL));
 }
 
 std::string QuotedText(const std::string& s) {

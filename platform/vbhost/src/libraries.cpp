@@ -85,6 +85,8 @@ bool Host::UnloadControlLibrary(HINSTANCE library) {
 
 std::vector<const ModelView*> Host::ModelsOf(HINSTANCE library) const {
   std::vector<const ModelView*> views;
+  // The host's own models belong to no library.
+  if (library == 0) return views;
   for (const auto& m : state_->models) {
     if (m->library == library) views.push_back(&m->view);
   }

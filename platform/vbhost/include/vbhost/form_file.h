@@ -114,10 +114,11 @@ VBHOST_EXT bool IsSavedProperty(const PropertyView& property);
 
 // The description of a live form: its caption and size, and for each control its class,
 // name and the saved properties whose value differs from the value the class starts with, in
-// the model's property order; Left, Top, Width and Height always; and any other whose value a
-// control loaded from those lines would not have (one saved property can change another as it
-// loads: a centred Alignment turns AutoHScroll off, so an AutoHScroll turned on again is
-// saved). A class's starting values, and a loaded control's, are read from controls made on a
+// the model's property order; Left, Top, Width and Height always; less those a load gives
+// anyway from the other lines (a money box's "$0.00", which would tie the file to the locale);
+// and more any other whose value a control loaded from those lines would not have (one saved
+// property can change another as it loads: a centred Alignment turns AutoHScroll off, so an
+// AutoHScroll turned on again is saved). A class's starting values, and a loaded control's, are read from controls made on a
 // hidden form, unseen by the program's event handlers and the trace, and destroyed again.
 // False with a reason when a value cannot be read.
 VBHOST_EXT std::optional<FormDescription> DescribeForm(Host& host, HWND form,
