@@ -88,9 +88,16 @@ std::string JsonUtf8(const std::string& utf8) {
 
 namespace {
 
+// Appended in order to one string: a literal put in front of a temporary one is taken by GCC 12
+// at -O3 for an overlapping copy (-Wrestrict).
 std::string Place(const std::array<int, 4>& at) {
-  return "[" + std::to_string(at[0]) + ", " + std::to_string(at[1]) + ", " + std::to_string(at[2]) +
-         ", " + std::to_string(at[3]) + "]";
+  std::string place = "[";
+  for (size_t i = 0; i < at.size(); ++i) {
+    if (i != 0) place += ", ";
+    place += std::to_string(at[i]);
+  }
+  place += ']';
+  return place;
 }
 
 }  // namespace
