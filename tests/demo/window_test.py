@@ -256,7 +256,11 @@ def program_ends(koreal, folder):
             f.write(CLOSED_ON_ENTER)
         demo = Demo(koreal, server, [script], folder)
         demo.until("the box has the focus", lambda s: "Amount_GotFocus" in s["events"])
-        demo.xdotool("key", "--window", demo.window, "3", "Return")
+        demo.xdotool("key", "--window", demo.window, "3")
+        # Enter closes the form and so ends the demo: xdotool may find the window gone before
+        # it has finished with it, which is what is being tested, not a failure of the input.
+        subprocess.run(["xdotool", "key", "--window", demo.window, "Return"],
+                       env=server.env(), capture_output=True)
         last = None
         for line in demo.proc.stdout:
             last = json.loads(line)
