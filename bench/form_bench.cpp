@@ -3,8 +3,8 @@
 // 100,000 lines, the file unchanged or just changed through WriteProfileString (the write and
 // the key together). Keys go in as the keyboard driver reports them and a message loop handles
 // them as a form's program runs it, so every key passes the retrieved message's look at the
-// WIN.INI's freshness. Strict mode is off; the figures are wall times, the summary compares
-// each case with the smallest one of its kind.
+// WIN.INI's freshness. Strict mode is off; the forms' figures are CPU times of the thread, the
+// WIN.INI's wall times; the summary compares each case with the smallest one of its kind.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -48,8 +48,8 @@ std::string WinIniOf(int lines) {
   return text;
 }
 
-// A form of `controls` KoRealInput controls, the first one (120 x 24, money style with
-// grouping) holding the focus, the others in a grid below it, and a WIN.INI of its own.
+// A form of `controls` KoRealInput controls alike (64 x 22, money style with grouping, the
+// text "$1,234.56") in a grid, the first one holding the focus, and a WIN.INI of its own.
 class FormHost {
  public:
   FormHost(int controls, int iniLines) {
@@ -156,7 +156,7 @@ void BM_FormKeystroke(benchmark::State& state) {
   if (!host.ok()) return state.SkipWithError("the form could not be made");
   TypeDigits(host, state);
 }
-BENCHMARK(BM_FormKeystroke)->ArgName("controls")->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
+BENCHMARK(BM_FormKeystroke)->ArgName("controls")->Arg(1)->Arg(10)->Arg(100);
 
 // N controls of a form of 100 invalidated and painted, each through its WM_PAINT.
 void BM_FormPaint(benchmark::State& state) {
@@ -171,7 +171,7 @@ void BM_FormPaint(benchmark::State& state) {
     state.SkipWithError("not every invalidated control was painted once");
   }
 }
-BENCHMARK(BM_FormPaint)->ArgName("invalidated")->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
+BENCHMARK(BM_FormPaint)->ArgName("invalidated")->Arg(1)->Arg(10)->Arg(100);
 
 // A digit typed with a WIN.INI of L lines: unchanged (change:0); just changed through
 // WriteProfileString, the write and the key together, with a value of the same length
@@ -209,14 +209,14 @@ int main(int argc, char** argv) {
   return bench::RunWithWallSummary(
       argc, argv,
       {
-          {"keystroke, form of 100 controls over form of 1",
-           "BM_FormKeystroke/controls:100/real_time", "BM_FormKeystroke/controls:1/real_time", 1.1},
-          {"keystroke, form of 10 controls over form of 1",
-           "BM_FormKeystroke/controls:10/real_time", "BM_FormKeystroke/controls:1/real_time", 1.1},
-          {"painting 100 invalidated controls over painting 1",
-           "BM_FormPaint/invalidated:100/real_time", "BM_FormPaint/invalidated:1/real_time", 110},
-          {"painting 10 invalidated controls over painting 1",
-           "BM_FormPaint/invalidated:10/real_time", "BM_FormPaint/invalidated:1/real_time", 11},
+          {"keystroke, form of 100 controls over form of 1", "BM_FormKeystroke/controls:100",
+           "BM_FormKeystroke/controls:1", 1.1},
+          {"keystroke, form of 10 controls over form of 1", "BM_FormKeystroke/controls:10",
+           "BM_FormKeystroke/controls:1", 1.1},
+          {"painting 100 invalidated controls over painting 1", "BM_FormPaint/invalidated:100",
+           "BM_FormPaint/invalidated:1", 110},
+          {"painting 10 invalidated controls over painting 1", "BM_FormPaint/invalidated:10",
+           "BM_FormPaint/invalidated:1", 11},
           {"key, unchanged WIN.INI of 100,000 lines over one of 10",
            "BM_WinIniKey/lines:100000/change:0/real_time",
            "BM_WinIniKey/lines:10/change:0/real_time", 1.1},

@@ -1,5 +1,6 @@
-// WIN.INI reads as the control makes them, served from the platform's copy of the file, and
-// what a retrieved message adds: the look at the file's stamp that the next read makes.
+// WIN.INI reads as the control makes them, served from the platform's copy of the file; what
+// a retrieved message adds (the look at the watcher's count, and at the file only when the
+// count moved); and what a write costs with files of 10 to 100,000 lines.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -99,6 +100,60 @@ void BM_GetProfileStringAfterRetrievedMessage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetProfileStringAfterRetrievedMessage);
+
+// A WIN.INI of `lines` lines: [windows] and [intl] at the top, then other programs' sections.
+class LargeWinIni {
+ public:
+  explicit LargeWinIni(int lines) {
+    char name[] = "/tmp/profile_bench_XXXXXX";
+    const int fd = mkstemp(name);
+    path_ = name;
+    std::string body =
+        "[windows]\nBeep=yes\n[intl]\nsDecimal=.\nsThousand=,\nsCurrency=$\niCurrency=0\n"
+        "iNegCurr=0\niCurrDigits=2\niDigits=2\n";
+    int made = 10;
+    for (int section = 0; made < lines; ++section) {
+      body += "[Program" + std::to_string(section) + "]\n";
+      ++made;
+      for (int key = 0; key < 9 && made < lines; ++key, ++made) {
+        body += "Setting" + std::to_string(key) + "=value of setting " + std::to_string(key) + "\n";
+      }
+    }
+    if (fd >= 0) {
+      if (write(fd, body.data(), body.size()) != static_cast<ssize_t>(body.size())) path_.clear();
+      close(fd);
+    }
+    win16::SetWinIniPath(path_.c_str());
+  }
+  ~LargeWinIni() {
+    win16::SetWinIniPath(nullptr);
+    std::remove(path_.c_str());
+  }
+
+ private:
+  std::string path_;
+};
+
+// WriteProfileString of a key of [intl] (a value of the same length, or of another length
+// with change:2), then the read of it and a retrieved message, in wall time: what a change of
+// the locale costs the program that makes it.
+void BM_WriteProfileStringThenRead(benchmark::State& state) {
+  LargeWinIni ini(static_cast<int>(state.range(0)));
+  const char* values[2] = {"1", state.range(1) == 2 ? "10" : "0"};
+  int flip = 0;
+  MSG m;
+  for (auto _ : state) {
+    WriteProfileString("intl", "iNegCurr", values[flip]);
+    flip ^= 1;
+    PostMessage(0, WM_NULL, 0, 0);
+    PeekMessage(&m, 0, 0, 0, PM_REMOVE);
+    benchmark::DoNotOptimize(GetProfileInt("intl", "iNegCurr", -1));
+  }
+}
+BENCHMARK(BM_WriteProfileStringThenRead)
+    ->ArgNames({"lines", "change"})
+    ->ArgsProduct({{10, 1000, 100000}, {1, 2}})
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
-// The summary of a run whose figures are wall times: each benchmark's median real time per
-// iteration over its repetitions, then how many times one case's time is another's (growth
-// with what is not seen, which should be none) and absolute bounds, each against its goal.
+// The summary of a run: each benchmark's median time per iteration over its repetitions (wall
+// time for a benchmark that asks for it, CPU time of its thread for the others), then how many
+// times one case's time is another's (growth with what is not seen, which should be none) and
+// absolute bounds, each against its goal.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -38,8 +39,9 @@ class WallReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      const double ns =
-          run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const bool wall = run.run_name.str().find("/real_time") != std::string::npos;
+      const double ns = (wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) * 1e9 /
+                        benchmark::GetTimeUnitMultiplier(run.time_unit);
       if (run.run_type == Run::RT_Iteration) {
         times_[run.run_name.str()].push_back(ns);
       } else if (run.aggregate_name == "median") {
@@ -49,7 +51,7 @@ class WallReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintSummary() const {
-    std::printf("\nMedian wall times of this run, side by side\n");
+    std::printf("\nMedian times of this run (wall where the name says real_time), side by side\n");
     for (const Growth& g : growths_) {
       const double larger = MedianOf(g.larger);
       const double smaller = MedianOf(g.smaller);

@@ -1,7 +1,7 @@
 // Invalidation and painting. Each window keeps the rectangle bounding what was invalidated and
 // whether the background must be erased first; the windows whose rectangle is not empty stand
 // in one list, ordered as the queue paints them (parents before children, then by handle), so
-// that the queue's look for a WM_PAINT reads the head of the list, and the list holds what is
+// that the queue's look for a WM_PAINT reads the end of the list, and the list holds what is
 // pending and nothing else: a window leaves it when it is painted or validated, or dies.
 #include <algorithm>
 #include <vector>
@@ -24,8 +24,12 @@ struct Pending {
 bool PaintsBefore(const Pending& a, const Pending& b) {
   return a.depth != b.depth ? a.depth < b.depth : a.hwnd < b.hwnd;
 }
+bool PaintsAfter(const Pending& a, const Pending& b) {
+  return PaintsBefore(b, a);
+}
 
-// In painting order. Keeps its capacity, so that listing and painting again allocates nothing.
+// In painting order from the back, so that the window painted next is taken off the end.
+// Keeps its capacity, so that listing and painting again allocates nothing.
 std::vector<Pending>& PendingPaints() {
   static std::vector<Pending> pending;
   return pending;
@@ -56,7 +60,7 @@ void Relist(HWND hwnd, Window& w) {
   if (due == w.paintListed) return;
   std::vector<Pending>& pending = PendingPaints();
   const Pending key{w.depth, hwnd};
-  auto at = std::lower_bound(pending.begin(), pending.end(), key, PaintsBefore);
+  auto at = std::lower_bound(pending.begin(), pending.end(), key, PaintsAfter);
   if (due) {
     pending.insert(at, key);
   } else {
@@ -105,11 +109,12 @@ bool TakePaintMessage(MSG* msg, HWND filter, UINT first, UINT last) {
   // The first in painting order that passes the filter and shows; a window that does not show
   // waits in the list until it does.
   HWND best = 0;
-  for (const Pending& p : PendingPaints()) {
-    if (filter != 0 && p.hwnd != filter) continue;
+  const std::vector<Pending>& pending = PendingPaints();
+  for (auto p = pending.rbegin(); p != pending.rend(); ++p) {
+    if (filter != 0 && p->hwnd != filter) continue;
     Placement place;
-    if (!PlaceWindow(p.hwnd, &place) || place.visible.empty()) continue;
-    best = p.hwnd;
+    if (!PlaceWindow(p->hwnd, &place) || place.visible.empty()) continue;
+    best = p->hwnd;
     break;
   }
   if (best == 0) return false;
