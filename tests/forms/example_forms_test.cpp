@@ -1,5 +1,5 @@
-// The form files under examples/ are as the designer saves them: loaded and saved again, each
-// gives its own bytes back, code and all.
+// The form files under examples/ and the scenarios' are as the designer saves them: loaded and
+// saved again, each gives its own bytes back, code and all.
 #include "form_test_support.h"
 
 namespace {
@@ -7,9 +7,10 @@ namespace {
 class ExampleForms : public formtest::FormFileTest {};
 
 TEST_F(ExampleForms, EachLoadsAndSavesAsTheSameBytes) {
-  for (const char* name : {"demo_form.frm"}) {
-    SCOPED_TRACE(name);
-    const std::string path = std::string(KOREAL_EXAMPLES) + "/" + name;
+  const std::string examples = KOREAL_EXAMPLES, scenarios = KOREAL_SCENARIO_FORMS;
+  for (const std::string& path : {examples + "/demo_form.frm", scenarios + "/order.frm",
+                                  scenarios + "/form_file_runs.frm"}) {
+    SCOPED_TRACE(path);
     formtest::HostWithLibrary h(0x0300);
     vbhost::FormFileError error;
     std::optional<vbhost::LoadedForm> loaded = vbhost::LoadFormFile(h.host(), path, &error);

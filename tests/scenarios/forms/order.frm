@@ -35,11 +35,11 @@ Begin Form Order
       Width = 80
    End
    Begin Label Result
+      ForeColor = &H000000FF&
       Height = 18
       Left = 8
       Top = 90
       Width = 240
-      ForeColor = &H000000FF&
    End
 End
 -- The program behind the form: OK shows the amount, Cancel clears it.
