@@ -231,8 +231,8 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   StoreSpinGeometry(*data, l);
   Painter painter(hdc);
   // What lies outside the text area is drawn again only when it may not stand as it was drawn.
-  const FrameLook look = FrameLookOf(hwnd, *data, l);
   const win16::DrawingStamp before = win16::StampOfDrawing(hdc);
+  const FrameLook look = FrameLookOf(before.window, *data, l);
   const Standing standing = FrameStands(*block, look, before);
   if (standing == Standing::Nothing) {
     DrawFrame(painter, *data, l);

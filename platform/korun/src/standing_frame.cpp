@@ -24,9 +24,9 @@ static_assert(KeptFrame::kEnd <= sizeof(TextBlock::reserved));
 
 }  // namespace
 
-FrameLook FrameLookOf(HWND hwnd, const RealInputData& data, const Layout& l) {
+FrameLook FrameLookOf(HWND window, const RealInputData& data, const Layout& l) {
   FrameLook look{};
-  look.hwnd = hwnd;
+  look.window = window;
   look.client = l.client;
   look.field = l.field;
   look.textArea = l.textArea;

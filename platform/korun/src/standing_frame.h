@@ -16,7 +16,7 @@ namespace korun {
 #pragma pack(push, 1)
 // What the pixels outside the text area are drawn from.
 struct FrameLook {
-  HWND hwnd;
+  HWND window;  // the window whose surface the drawing went to
   RECT client;
   RECT field;
   RECT textArea;
@@ -42,7 +42,9 @@ struct FrameLook {
 // every pixel of their own, whatever their state), or all of it.
 enum class Standing { Nothing, AllButSpinButtons, All };
 
-FrameLook FrameLookOf(HWND hwnd, const RealInputData& data, const Layout& l);
+// The look of a drawing into `window`, the context's window: the control's own, or another
+// one a program asked the control to draw into.
+FrameLook FrameLookOf(HWND window, const RealInputData& data, const Layout& l);
 
 // What of this look the control's last drawing left whole on the surface, with nothing drawn
 // anywhere or moved since. A rounded frame never counts as standing: its corners lie in the

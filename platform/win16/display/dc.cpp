@@ -154,9 +154,10 @@ void RefreshTarget(const DeviceContext& dc) {
 }
 
 DrawingStamp StampOfDrawing(HDC hdc) {
-  DrawingStamp stamp{gDrawCalls, WindowLayoutGeneration(), false};
+  DrawingStamp stamp{gDrawCalls, WindowLayoutGeneration(), 0, false};
   const DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return stamp;
+  stamp.window = dc->hwnd;
   if (!dc->forPaint) {
     stamp.whole = true;
     return stamp;

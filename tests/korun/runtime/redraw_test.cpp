@@ -18,8 +18,8 @@ constexpr SHORT kH = 26;
 
 struct Step {
   const char* what;
-  std::function<void(RealInputData&, TextBlock&)> state;  // applied to both controls
-  std::function<void(HWND form, HWND hwnd)> world;        // done around the control only
+  std::function<void(RealInputData&, TextBlock&)> state;       // applied to both controls
+  std::function<void(HWND form, HWND hwnd, HCTL hctl)> world;  // done around the control only
 };
 
 class KorunRedraw : public ControlTest {
@@ -44,7 +44,7 @@ class KorunRedraw : public ControlTest {
 };
 
 TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
-  const auto none = [](HWND, HWND) {};
+  const auto none = [](HWND, HWND, HCTL) {};
   const auto text = [](const char* t) {
     return [t](RealInputData&, TextBlock& b) { strncpy(b.Text, t, kTextCapacity); };
   };
@@ -67,18 +67,27 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
       {"released", [](RealInputData& r, TextBlock&) { r.SpinState = 0; }, none},
       {"a text while the buttons show", text("$12,347.56"), none},
       {"other drawing over the control", same,
-       [](HWND form, HWND) {
+       [](HWND form, HWND, HCTL) {
          HDC dc = GetDC(form);
          const RECT over{0, 0, 240, 120};
          FillRect(dc, &over, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
          ReleaseDC(form, dc);
        }},
       {"drawn over and then a text", text("$1.00"),
-       [](HWND form, HWND) {
+       [](HWND form, HWND, HCTL) {
          HDC dc = GetDC(form);
          SetPixel(dc, 20, 12, RGB(0, 255, 0));
          ReleaseDC(form, dc);
        }},
+      {"drawn over, and drawn into the form's context", same,
+       [](HWND form, HWND hwnd, HCTL hctl) {
+         HDC dc = GetDC(form);
+         const RECT over{0, 0, 240, 120};
+         FillRect(dc, &over, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+         GTXTDRAWBUTN(hwnd, hctl, dc);
+         ReleaseDC(form, dc);
+       }},
+      {"a text after that", text("$2.50"), none},
       {"a bevel", [](RealInputData& r, TextBlock&) { r.BevelStyle = 2, r.BevelSize = 3; }, none},
       {"an indent", [](RealInputData& r, TextBlock&) { r.Indent = 4; }, none},
       {"no indent", [](RealInputData& r, TextBlock&) { r.Indent = 0; }, none},
@@ -86,7 +95,8 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
       {"a system colour for the fill",
        [](RealInputData& r, TextBlock&) { r.FillColor = static_cast<LONG>(0x80000000u | 5); },
        none},
-      {"the window moved", same, [](HWND, HWND hwnd) { MoveWindow(hwnd, 20, 40, kW, kH, FALSE); }},
+      {"the window moved", same,
+       [](HWND, HWND hwnd, HCTL) { MoveWindow(hwnd, 20, 40, kW, kH, FALSE); }},
       {"a text after the move", text("$99.99"), none},
       {"no bevel", [](RealInputData& r, TextBlock&) { r.BevelStyle = 0, r.BevelSize = 0; }, none},
       {"a rounded frame", [](RealInputData& r, TextBlock&) { r.BorderStyle = 2; }, none},
@@ -104,7 +114,7 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
   for (size_t i = 0; i < std::size(kSteps); ++i) {
     const Step& s = kSteps[i];
     s.state(*Rec(kept), *Block(kept));
-    s.world(form_, keptHwnd);
+    s.world(form_, keptHwnd, kept);
     if (i % 5 == 4) PaintPart(keptHwnd, kept, RECT{30, 5, 60, 15});
     if (i % 3 == 0) {
       PaintWhole(keptHwnd, kept);
@@ -122,7 +132,7 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
     states.push_back(kSteps[i].state);
     for (const auto& state : states) state(*Rec(fresh), *Block(fresh));
     // What the steps so far did around the control: its place, drawing on the form.
-    for (size_t j = 0; j <= i; ++j) kSteps[j].world(form_, hwnd);
+    for (size_t j = 0; j <= i; ++j) kSteps[j].world(form_, hwnd, fresh);
     Draw(fresh);
     const win16::Picture first = Picture(fresh);
     ASSERT_EQ(first.width, shown[i].width) << kSteps[i].what;

@@ -57,11 +57,13 @@ WIN16_EXT TextInkReach InkReachOfText(HDC hdc);
 // at every drawing call that reaches any surface and at every change that can move or drop
 // pixels (a window made, destroyed, moved, sized, shown, hidden or restyled, a surface
 // dropped), so a program that finds both as it left them after its own drawing knows that
-// every pixel it drew is still there. `whole` says that the context's clip holds all of its
-// window that shows, as a window context's and a paint context's of the whole window do.
+// every pixel it drew is still there. `window` is the window the context draws into (0 for no
+// context), and `whole` says that the context's clip holds all of that window that shows, as a
+// window context's and a paint context's of the whole window do.
 struct DrawingStamp {
   uint64_t draws = 0;
   uint32_t layout = 0;
+  HWND window = 0;
   bool whole = false;
 };
 WIN16_EXT DrawingStamp StampOfDrawing(HDC hdc);
