@@ -8,8 +8,8 @@ class ExampleForms : public formtest::FormFileTest {};
 
 TEST_F(ExampleForms, EachLoadsAndSavesAsTheSameBytes) {
   const std::string examples = KOREAL_EXAMPLES, scenarios = KOREAL_SCENARIO_FORMS;
-  for (const std::string& path : {examples + "/demo_form.frm", scenarios + "/order.frm",
-                                  scenarios + "/form_file_runs.frm"}) {
+  for (const std::string& path :
+       {examples + "/demo_form.frm", scenarios + "/order.frm", scenarios + "/form_file_runs.frm"}) {
     SCOPED_TRACE(path);
     formtest::HostWithLibrary h(0x0300);
     vbhost::FormFileError error;

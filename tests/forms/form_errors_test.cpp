@@ -114,3 +114,33 @@ TEST_F(FormErrors, ANameInUseByAnotherFormsControlIsRefusedAtItsBeginLine) {
 }
 
 }  // namespace
+
+namespace {
+
+class FormErrorsByVersion : public formtest::FormFileTest {};
+
+TEST_F(FormErrorsByVersion, APropertyTheHostVersionsModelLacksIsRefusedAtItsLine) {
+  const std::string path = Path("v3.frm");
+  const std::string text =
+      "Begin Form F\n   Begin KoRealInput A\n      Left = 1\n      DataField = \"Price\"\n"
+      "   End\nEnd\n";
+  formtest::PutFile(path, text);
+  struct Case {
+    USHORT version;
+    bool loads;
+  } cases[] = {{0x0100, false}, {0x0200, false}, {0x0300, true}};
+  for (const Case& c : cases) {
+    formtest::HostWithLibrary h(c.version);
+    vbhost::FormFileError error;
+    std::optional<vbhost::LoadedForm> loaded = vbhost::LoadFormFile(h.host(), path, &error);
+    EXPECT_EQ(loaded.has_value(), c.loads) << c.version << ": " << error.Text();
+    if (!c.loads) {
+      EXPECT_EQ(error.line, 4) << error.Text();
+      EXPECT_EQ(error.error, vbhost::kErrNoSuchProperty) << error.Text();
+      EXPECT_EQ(h.host().Forms(), std::vector<HWND>{});
+    }
+  }
+  EXPECT_EQ(formtest::FileBytes(path), text);
+}
+
+}  // namespace
