@@ -70,6 +70,18 @@ TEST_F(DesignerTest, ADragWithAToolDrawsAControlThereAndSelectsIt) {
   EXPECT_TRUE(events_.empty()) << "no event procedure runs at design time";
 }
 
+TEST_F(DesignerTest, ANewLabelAndButtonShowTheirNames) {
+  for (const char* className : {"Label", "CommandButton"}) {
+    toolbox_.Choose(toolbox_.Find(className));
+    designer_->Press(10, 10);
+    designer_->Release(10, 10);
+    const std::string name = designer_->selected();
+    EXPECT_EQ(name, std::string(className) + "1");
+    EXPECT_EQ(AsString(Get(form_model_->Find(name), "Caption")), name);
+    EXPECT_EQ(RectOf(name), koreal::demo::DefaultRect(className, 10, 10));
+  }
+}
+
 TEST_F(DesignerTest, AClickWithAToolGivesTheDefaultSize) {
   toolbox_.Choose(toolbox_.Find("KoRealInput"));
   designer_->Press(30, 40);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the demo's pictures in docs/ again, under Xvfb: the run view after some typing, a
-paste-free spin and a locale switch, and the design view with a box selected and its help.
+paste-free spin and a locale switch, the design view with a box selected and its help, and the
+designer with a form of one's own being drawn.
 
     screenshots.py KOREAL FOLDER   (FOLDER: docs/ to renew them)"""
 
@@ -46,6 +47,29 @@ def design_view(koreal, server, out, scratch):
     demo.stop()
 
 
+def designer(koreal, server, out, scratch):
+    """A form of one's own being made: two amount boxes and a label drawn from the toolbox, the
+    second box just drawn and selected with its handles, its properties listed."""
+    from designer_test import Hands
+    form = os.path.join(scratch, "my_form.frm")
+    if os.path.exists(form):
+        os.remove(form)
+    demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--design", form, "--screenshot",
+                                 os.path.join(out, "designer.png")], scratch)
+    h = Hands(demo)
+    state = demo.until("ready", lambda s: s["designer"] and s["settled"])
+    for tool, rect in [("Label", (12, 16, 80, 32)), ("KoRealInput", (90, 12, 230, 36)),
+                       ("Label", (12, 52, 80, 68)), ("KoRealInput", (90, 48, 230, 72))]:
+        h.tool(tool)
+        h.drag(state, *rect)
+        demo.until("drawn", lambda s, n=len(state["designer"]["controls"]) + 1:
+                   len(s["designer"]["controls"]) == n)
+        state = demo.state()
+    demo.until("listed", lambda s: s["settled"] and s["selected"] == "KoRealInput2")
+    demo.xdotool("mousemove", "--window", demo.window, *h.form_point(state, 200, 120))
+    demo.stop()
+
+
 def main():
     koreal, out = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
@@ -54,9 +78,10 @@ def main():
     try:
         run_view(koreal, server, out, scratch)
         design_view(koreal, server, out, scratch)
+        designer(koreal, server, out, scratch)
     finally:
         server.close()
-    print("wrote demo_run.png and demo_design.png in " + out)
+    print("wrote demo_run.png, demo_design.png and designer.png in " + out)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "demo/panels.h"
 #include "locale/ansi_text.h"
@@ -89,7 +90,8 @@ void ToolPanels::DrawDesignerBar() {
   ImGui::EndDisabled();
   if (!session_->file().empty()) {
     ImGui::SameLine();
-    ImGui::TextDisabled("%s%s", session_->Dirty() ? "* " : "", session_->file().c_str());
+    const std::string name = std::filesystem::path(session_->file()).filename().string();
+    ImGui::TextDisabled("%s%s", session_->Dirty() ? "* " : "", name.c_str());
   }
   DrawClosePrompt();
 }

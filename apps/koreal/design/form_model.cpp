@@ -111,6 +111,8 @@ std::string FormModel::Add(std::string_view className, const Rect& r, std::strin
     return "";
   }
   ControlSnapshot s{model->className, FreeName(host_, model->defaultName), WithRect({}, r)};
+  // A new control that shows a caption shows its name, as the host's new controls do.
+  if (model->FindProperty("Caption") != nullptr) SetSavedValue(&s, "Caption", s.name);
   const HCTL hctl = MakeControl(host_, form_, s, error);
   if (hctl == 0) return "";
   // What the form would save of it, from the control as it stands now.
