@@ -99,12 +99,24 @@ void ToolPanels::DrawHeader(const PanelStatus& status) {
   ImGui::Separator();
 }
 
+// The controls whose Tag says what they show, a line each; the others (labels, buttons, which
+// say what they are on the form itself) by name on one line, so that the event log keeps its
+// room.
 void ToolPanels::DrawControls() {
+  std::string others;
   for (const auto& [name, tag] : model_.controls) {
+    if (tag.empty()) {
+      others += (others.empty() ? "" : ", ") + name;
+      continue;
+    }
     ImGui::BulletText("%s", name.c_str());
-    if (tag.empty()) continue;
     ImGui::SameLine();
     ImGui::TextDisabled("%s", tag.c_str());
+  }
+  if (!others.empty()) {
+    ImGui::Bullet();
+    ImGui::TextDisabled("%s", others.c_str());
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", others.c_str());
   }
   ImGui::Separator();
 }
