@@ -1,7 +1,10 @@
 // Load, save, load: a form saved, loaded again and saved again gives the same bytes, for every
 // property a form saves of every class, under every host version; the loaded control has the
 // value that was saved; what a class starts with is left out of the file.
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "form_test_support.h"
 
@@ -240,6 +243,32 @@ TEST_F(FormRoundTrip, ASaveThatFailsLeavesTheFileAsItWasAndNoTemporaryFile) {
   ASSERT_TRUE(vbhost::SaveFormFile(host, form, "F", "", path, &error)) << error;
   EXPECT_EQ(FileBytes(path).rfind("Begin Form F\n", 0), 0u) << "replaced whole";
   EXPECT_EQ(formtest::FolderNames(folder_), std::vector<std::string>{"kept.frm"});
+}
+
+TEST_F(FormRoundTrip, ASaveToWhatIsNoFileIsRefusedAndLeavesItWhatItWas) {
+  formtest::HostWithLibrary h(0x0300);
+  Host& host = h.host();
+  HWND form = host.CreateForm("F", 240, 120);
+  const std::string folder = Path("a folder");
+  const std::string pipe = Path("a pipe");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {folder, pipe}) {
+    std::string error;
+    EXPECT_FALSE(vbhost::SaveFormFile(host, form, "F", "", path, &error)) << path;
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  // A link to a form file is followed: the file it names gets the form, and the link stays.
+  const std::string file = Path("real.frm");
+  const std::string link = Path("link.frm");
+  formtest::PutFile(file, "the old form\n");
+  std::filesystem::create_symlink(file, link);
+  std::string error;
+  ASSERT_TRUE(vbhost::SaveFormFile(host, form, "F", "", link, &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FileBytes(file).rfind("Begin Form F\n", 0), 0u);
 }
 
 }  // namespace

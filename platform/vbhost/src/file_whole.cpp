@@ -70,20 +70,32 @@ bool ReadFileWhole(const std::string& path, std::string* bytes, std::string* err
 
 bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string* error) {
   if (path.empty()) return Fail(error, "no file name");
+  // The file a link names is the one written, so that the link stays; a name that stands for
+  // anything but a file (a folder, a device, a pipe) is refused, for the rename would put a
+  // plain file in its place, and a device replaced so stays replaced.
+  std::error_code ec;
   std::filesystem::path target(path);
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const std::filesystem::file_status status = std::filesystem::status(target, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return Fail(error, path + ": is not a file");
+  }
   std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
   std::string temp = folder + "/." + target.filename().string() + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return Fail(error, SystemError(path + ": no temporary file in " + folder));
   struct stat existing {};
-  mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+  mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
   bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   std::string why = ok ? std::string() : SystemError(path + ": the temporary file was not written");
   if (::close(fd) != 0 && ok) {
     ok = false;
     why = SystemError(path + ": the temporary file was not written");
   }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     why = SystemError(path + ": the temporary file was not renamed over it");
   }
