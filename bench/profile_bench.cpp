@@ -142,6 +142,8 @@ void BM_WriteProfileStringThenRead(benchmark::State& state) {
   const char* values[2] = {"1", state.range(1) == 2 ? "10" : "0"};
   int flip = 0;
   MSG m;
+  // The copy taken before the first write, as a program has read its settings by then.
+  benchmark::DoNotOptimize(GetProfileInt("intl", "iNegCurr", -1));
   for (auto _ : state) {
     WriteProfileString("intl", "iNegCurr", values[flip]);
     flip ^= 1;
