@@ -1,5 +1,6 @@
 // Memory that runs out where the control asks for it: the link partner's data and the text
-// block of a new control. Each is refused cleanly, and nothing is left alive.
+// block of a new control, and the selectors that a new control needs. Each is refused cleanly,
+// and nothing is left alive.
 #include <string>
 #include <vector>
 
@@ -55,6 +56,42 @@ TEST_F(TextBlockFault, AControlWhoseTextBlockCannotBeHadIsNotMade) {
   EXPECT_EQ(host_->FindControl("Amount"), 0u);
   EXPECT_EQ(Alive(), before) << "nothing of the control is left";
   host_->SetTraceHook({});
+  EXPECT_NE(Add("Amount"), 0u) << "the next one is made";
+}
+
+// With every selector in use but a few, a new control fails at whichever step finds none left,
+// and says that the selectors ran out, whatever step that was.
+TEST_F(TextBlockFault, AControlMadeWhenTheSelectorsRunOutSaysSo) {
+  Load();
+  host_->DestroyControl(Add("First"));
+  const std::string before = Alive();
+  char byte = 0;
+  std::vector<FARPTR> taken;
+  const auto takeAll = [&] {
+    for (FARPTR far = MapLS(&byte, 1); far != 0; far = MapLS(&byte, 1)) taken.push_back(far);
+  };
+  int refused = 0;
+  for (int left = 0; left <= 8; ++left) {
+    SCOPED_TRACE("selectors left: " + std::to_string(left));
+    takeAll();
+    for (int i = 0; i < left; ++i) {
+      UnMapLS(taken.back());
+      taken.pop_back();
+    }
+    std::string error;
+    const HCTL hctl =
+        host_->AddControl(form_, "KoRealInput", "Amount" + std::to_string(left), {}, &error);
+    if (hctl == 0) {
+      ++refused;
+      EXPECT_EQ(error,
+                "the control could not be made: the selectors ran out (all 8192 are in use)");
+    } else {
+      host_->DestroyControl(hctl);
+    }
+  }
+  EXPECT_GE(refused, 1) << "with none left, no control is made";
+  for (const FARPTR far : taken) UnMapLS(far);
+  EXPECT_EQ(Alive(), before) << "nothing of the refused controls is left";
   EXPECT_NE(Add("Amount"), 0u) << "the next one is made";
 }
 

@@ -3,6 +3,7 @@
 
 #include "host_state.h"
 #include "win16/kernel.h"
+#include "win16/platform.h"
 #include "win16/user.h"
 
 namespace vbhost {
@@ -20,6 +21,16 @@ void Fail(AddFailure* failure, std::string reason, int saved = -1, ERR error = 0
 HCTL Refuse(AddFailure* failure, std::string reason) {
   Fail(failure, std::move(reason));
   return 0;
+}
+
+// A control needs selectors for its record, its window's creation and its own blocks; when the
+// platform refused one while the control was being made, that is why it failed, whatever step
+// then gave up.
+constexpr char kSelectorsRanOut[] =
+    "the control could not be made: the selectors ran out (all 8192 are in use)";
+
+bool SelectorsRanOutSince(uint32_t refusedBefore) {
+  return win16::SelectorsRefused() != refusedBefore;
 }
 
 struct SavedAt {
@@ -160,15 +171,23 @@ HCTL Host::AddControl(HWND form, std::string_view className, std::string_view na
   RECT rect{};
   std::vector<SavedAt> rest;
   if (!SortSaved(model->view, saved, &rect, &rest, error)) return 0;
+  const uint32_t refusedBefore = win16::SelectorsRefused();
   Control* c = NewControl(s, *model, form, name);
-  if (c == nullptr) return Refuse(error, "no memory for the control's record");
+  if (c == nullptr) {
+    return Refuse(error, SelectorsRanOutSince(refusedBefore)
+                             ? kSelectorsRanOut
+                             : "no memory for the control's record");
+  }
   HCTL hctl = c->hctl;
   if (!CreateControlWindow(s, hctl, rect)) {
     ReleaseControl(s, hctl);
-    return Refuse(error, "the control could not be created: its window was refused");
+    return Refuse(error, SelectorsRanOutSince(refusedBefore)
+                             ? kSelectorsRanOut
+                             : "the control could not be created: its window was refused");
   }
   if (!LoadSaved(s, hctl, rest, error)) {
     DestroyControl(hctl);
+    if (SelectorsRanOutSince(refusedBefore)) Fail(error, kSelectorsRanOut);
     return 0;
   }
   return hctl;

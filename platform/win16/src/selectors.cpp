@@ -38,6 +38,7 @@ struct SelectorTable {
   // `highest` have never been used.
   std::vector<WORD> freed;
   WORD highest = 0;
+  uint32_t refused = 0;  // selectors asked for while every descriptor was in use
 };
 
 // Constant-initialised, so that the look-up every far pointer goes through tests no guard.
@@ -123,11 +124,16 @@ WORD AllocSelector(const void* base, uint32_t limit, SegmentKind kind, SelectorO
   } else if (t.highest + 1u < kDescriptors) {
     index = ++t.highest;
   } else {
+    ++t.refused;
     return 0;
   }
   t.entries[index] = Descriptor{reinterpret_cast<uintptr_t>(base), limit, kind, owner};
   gSelectors.Add();
   return static_cast<WORD>((index << 3) | kSelectorBits);
+}
+
+uint32_t SelectorsRefused() {
+  return Table().refused;
 }
 
 void SetSelectorBase(WORD selector, const void* base, uint32_t limit) {

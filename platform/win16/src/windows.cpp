@@ -121,6 +121,7 @@ class CreateParams {
         createParams, w.instance, menu, w.parent, w.cy, w.cx, w.y, w.x, static_cast<LONG>(style),
         name_,        class_,     0};
     far_ = MapLS(&cs_, sizeof cs_);
+    complete_ = far_ != 0 && class_ != 0 && (windowName == nullptr || name_ != 0);
   }
   ~CreateParams() {
     UnMapLS(far_);
@@ -130,8 +131,11 @@ class CreateParams {
   CreateParams(const CreateParams&) = delete;
   CreateParams& operator=(const CreateParams&) = delete;
   LPARAM far() const { return static_cast<LPARAM>(far_); }
+  // False when a selector for the structure or its strings could not be had.
+  bool complete() const { return complete_; }
 
  private:
+  bool complete_ = false;
   FARPTR name_;
   FARPTR class_;
   CREATESTRUCT cs_;
@@ -163,6 +167,13 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, SHORT x, SHO
   HWND hwnd = MakeWindow(cls, style, x, y, width, height, parent, menu, hInstance);
   if (hwnd == 0) return 0;
   CreateParams params(className, windowName, style, *FindWindow(hwnd), menu, createParams);
+  // Without its creation parameters no window procedure could know what it makes: as when
+  // memory runs out, there is no window.
+  if (!params.complete()) {
+    if (Window* w = FindWindow(hwnd)) w->destroying = true;
+    FreeTree(hwnd);
+    return 0;
+  }
   if (SendMessage(hwnd, WM_NCCREATE, 0, params.far()) == 0) {
     // Refused before it existed: no WM_DESTROY, only the final WM_NCDESTROY.
     if (Window* w = FindWindow(hwnd)) w->destroying = true;

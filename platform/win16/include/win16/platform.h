@@ -63,6 +63,10 @@ WIN16_EXT void SetKeyDown(INT virtKey, bool down);
 // Sets a key's toggled bit directly, such as Caps Lock's state at start-up.
 WIN16_EXT void SetKeyToggled(INT virtKey, bool toggled);
 
+// How many times a selector was asked for while all 8192 were in use (MapLS, GlobalAlloc and
+// the rest then fail): a caller that failed can tell from it that the selectors ran out.
+WIN16_EXT uint32_t SelectorsRefused();
+
 // MessageBeep calls so far.
 WIN16_EXT int32_t BeepCount();
 
