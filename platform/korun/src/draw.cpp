@@ -234,18 +234,25 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   const win16::DrawingStamp before = win16::StampOfDrawing(hdc);
   const FrameLook look = FrameLookOf(before.window, *data, l);
   const Standing standing = FrameStands(*block, look, before);
-  if (standing == Standing::Nothing) {
+  if (!standing.frame) {
     DrawFrame(painter, *data, l);
     DrawBevel(painter, *data, l.field);
     DrawSpinButtons(painter, *data, l);
   } else {
-    if (standing == Standing::AllButSpinButtons) DrawSpinButtons(painter, *data, l);
+    if (l.spinWidth != 0 && !standing.upButton) {
+      DrawSpinButton(painter, l.spinUp, true, data->SpinState == 2);
+    }
+    if (l.spinWidth != 0 && !standing.downButton) {
+      DrawSpinButton(painter, l.spinDown, false, data->SpinState == 3);
+    }
     painter.Fill(l.textArea, look.fill);
   }
   DrawText(hdc, *data, *block, l);
   ShowSelection(hdc, *data, *block, l);
-  KeepFrame(*block, look, standing != Standing::Nothing || before.whole,
-            win16::StampOfDrawing(hdc));
+  // Through a clip that leaves out part of the window, what stands afterwards is only what
+  // stood before: a spin button drawn again through it may have been cut away.
+  const bool allStood = standing.frame && standing.upButton && standing.downButton;
+  KeepFrame(*block, look, before.whole || allStood, win16::StampOfDrawing(hdc));
   PlaceCaret(hwnd, *data, *block, l);
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);

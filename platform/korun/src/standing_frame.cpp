@@ -51,17 +51,18 @@ FrameLook FrameLookOf(HWND window, const RealInputData& data, const Layout& l) {
 Standing FrameStands(const TextBlock& block, const FrameLook& look,
                      const win16::DrawingStamp& now) {
   const BYTE* kept = block.reserved;
-  if (kept[KeptFrame::kStands] != 1 || look.borderStyle == 2) return Standing::Nothing;
+  if (kept[KeptFrame::kStands] != 1 || look.borderStyle == 2) return Standing{};
   uint64_t draws = 0;
   uint32_t layout = 0;
   std::memcpy(&draws, kept + KeptFrame::kDraws, sizeof draws);
   std::memcpy(&layout, kept + KeptFrame::kLayout, sizeof layout);
-  if (draws != now.draws || layout != now.layout) return Standing::Nothing;
+  if (draws != now.draws || layout != now.layout) return Standing{};
   constexpr size_t kAllButSpinState = offsetof(FrameLook, spinState);
-  if (std::memcmp(kept + KeptFrame::kLook, &look, kAllButSpinState) != 0) return Standing::Nothing;
+  if (std::memcmp(kept + KeptFrame::kLook, &look, kAllButSpinState) != 0) return Standing{};
   SHORT spinState = 0;
   std::memcpy(&spinState, kept + KeptFrame::kLook + kAllButSpinState, sizeof spinState);
-  return spinState == look.spinState ? Standing::All : Standing::AllButSpinButtons;
+  return Standing{true, (spinState == 2) == (look.spinState == 2),
+                  (spinState == 3) == (look.spinState == 3)};
 }
 
 void KeepFrame(TextBlock& block, const FrameLook& look, bool whole,

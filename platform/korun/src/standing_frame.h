@@ -34,13 +34,18 @@ struct FrameLook {
   COLORREF buttonShadow;
   COLORREF buttonHighlight;
   COLORREF buttonText;
-  SHORT spinState;  // last: a look that differs in it alone keeps all but the spin buttons
+  SHORT spinState;  // last: a look that differs in it alone keeps the frame and the bevel
 };
 #pragma pack(pop)
 
-// What of the last whole drawing still stands: nothing, all but the spin buttons (which cover
-// every pixel of their own, whatever their state), or all of it.
-enum class Standing { Nothing, AllButSpinButtons, All };
+// What of the last whole drawing still stands: the frame and the bevel, and each spin button
+// (which covers every pixel of its own, drawn as its pressed state says) while it is pressed
+// or not as it was. Nothing stands when the frame does not.
+struct Standing {
+  bool frame = false;
+  bool upButton = false;
+  bool downButton = false;
+};
 
 // The look of a drawing into `window`, the context's window: the control's own, or another
 // one a program asked the control to draw into.

@@ -65,6 +65,11 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
       {"spin buttons", [](RealInputData& r, TextBlock&) { r.Spin = 2; }, none},
       {"the upper button pressed", [](RealInputData& r, TextBlock&) { r.SpinState = 2; }, none},
       {"released", [](RealInputData& r, TextBlock&) { r.SpinState = 0; }, none},
+      {"the lower button pressed", [](RealInputData& r, TextBlock&) { r.SpinState = 3; }, none},
+      {"the upper one pressed instead", [](RealInputData& r, TextBlock&) { r.SpinState = 2; },
+       none},
+      {"the lower again", [](RealInputData& r, TextBlock&) { r.SpinState = 3; }, none},
+      {"and released", [](RealInputData& r, TextBlock&) { r.SpinState = 0; }, none},
       {"a text while the buttons show", text("$12,347.56"), none},
       {"other drawing over the control", same,
        [](HWND form, HWND, HCTL) {
