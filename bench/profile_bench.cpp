@@ -101,6 +101,23 @@ void BM_GetProfileStringAfterRetrievedMessage(benchmark::State& state) {
 }
 BENCHMARK(BM_GetProfileStringAfterRetrievedMessage);
 
+// Another process's change of the file, and the time until the platform has learned of it: the
+// file's first byte written again in place from outside the layer (the same byte, so that the
+// file stays as it was), then a wait for the watcher's count to move.
+void BM_OutsideChangeLearned(benchmark::State& state) {
+  WinIni ini;
+  const int fd = open(win16::GetWinIniPath(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return state.SkipWithError("the file could not be opened");
+  GetProfileInt("intl", "iNegCurr", -1);
+  for (auto _ : state) {
+    const uint64_t before = win16::WinIniNews();
+    if (pwrite(fd, "[", 1, 0) != 1) state.SkipWithError("the file could not be written");
+    if (!win16::WaitForWinIniNews(before, 1000)) state.SkipWithError("the change went unseen");
+  }
+  close(fd);
+}
+BENCHMARK(BM_OutsideChangeLearned)->UseRealTime();
+
 // A WIN.INI of `lines` lines: [windows] and [intl] at the top, then other programs' sections.
 class LargeWinIni {
  public:
