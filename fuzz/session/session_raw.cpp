@@ -59,7 +59,8 @@ class FarBuffer {
 constexpr uint32_t kMayFaultChoice = 42;
 
 PointerKind ChooseKind(Choices& choices) {
-  if (choices.Below(64) != kMayFaultChoice) return choices.OneIn(8) ? PointerKind::kNull : PointerKind::kGood;
+  if (choices.Below(64) != kMayFaultChoice)
+    return choices.OneIn(8) ? PointerKind::kNull : PointerKind::kGood;
   switch (choices.Below(5)) {
     case 0:
     case 1:
@@ -147,14 +148,18 @@ void Session::SendRaw(HCTL hctl) {
   switch (choices_.Below(6)) {
     case 0: {
       // WM_GETTEXT: into a buffer of the size it names, a shorter one, the control's own text
-      // (whole, so that it stays as it is) or its undo copy.
+      // (whole, at a place from which it still ends within the text, so that the text only
+      // grows and the selection stays inside it) or its undo copy.
       const auto size =
           static_cast<WPARAM>(choices_.OneIn(4) ? choices_.Below(8) : choices_.Below(1100));
       if (kind == PointerKind::kGood && choices_.OneIn(4)) {
         const bool undo = choices_.OneIn(2);
-        const FARPTR into = undo ? ownText + kTextBufferSize : ownText;
+        const auto length =
+            static_cast<DWORD>(std::strlen(static_cast<const char*>(MapSL(ownText))));
+        const DWORD at = undo ? DWORD{kTextBufferSize} : choices_.Below(kTextBufferSize - length);
+        const FARPTR into = ownText + at;
         const WPARAM fits = undo ? static_cast<WPARAM>(size % (kTextBufferSize + 1))
-                                 : static_cast<WPARAM>(kTextBufferSize);
+                                 : static_cast<WPARAM>(kTextBufferSize - at);
         return SendThrough(hctl, WM_GETTEXT, fits, into, false);
       }
       FarBuffer buffer(kind == PointerKind::kShort ? choices_.Below(size == 0 ? 1 : size) : size);

@@ -171,6 +171,7 @@ TEST_F(PropsTextMessages, GetTextIntoTheControlsOwnTextBlock) {
   const Case kCases[] = {
       {"over the text itself, whole", 0, kTextBufferSize, 7, "1234.50", ""},
       {"over the text itself, cut short", 0, 5, 4, "1234", ""},
+      {"over the text two characters on, overlapping", 2, 6, 5, "121234.", ""},
       {"into the undo copy", kTextBufferSize, 100, 7, "1234.50", "1234.50"},
   };
   for (const Case& c : kCases) {
