@@ -168,6 +168,26 @@ def design_and_save(koreal, server, folder, form):
         h.key("Return")
         state = demo.until("MaxReal set", lambda s: s["properties"].get("MaxReal") == 500)
 
+        # The form itself: a click on it lists its own properties; its Caption typed, and its
+        # bottom edge dragged up.
+        h.drag(state, 250, 150, 250, 150)
+        state = demo.until("the form's properties", lambda s: s["settled"] and
+                           s["designer"]["selected"] == "" and "value:Caption" in s["places"])
+        h.click_place(state["places"]["value:Caption"])
+        h.key("ctrl+a")
+        demo.xdotool("type", "--window", h.w, "--delay", "30", "My form")
+        h.key("Return")
+        state = demo.until("the caption set",
+                           lambda s: s["designer"]["form"]["Caption"] == "My form")
+        h.drag(state, 250, 199, 250, 179)
+        state = demo.until("the form resized by its edge",
+                           lambda s: s["designer"]["form"]["Height"] == 180 and
+                           s["designer"]["form"]["Width"] == 320)
+        h.key("ctrl+z")
+        demo.until("the resize undone", lambda s: s["designer"]["form"]["Height"] == 200)
+        h.key("ctrl+y")
+        demo.until("and redone", lambda s: s["designer"]["form"]["Height"] == 180)
+
         h.key("ctrl+s")
         state = demo.until("saved", lambda s: not s["designer"]["dirty"])
         expect(os.path.exists(form) and not state["designer"]["title"].startswith("*"),
@@ -185,6 +205,8 @@ def reopen_run_and_stop(koreal, server, folder, form, designed):
         state = demo.until("the form opened", lambda s: s["designer"] and s["settled"] and
                            s["designer"]["controls"])
         expect(controls(state) == designed, "the same form again", state)
+        expect((state["designer"]["form"]["Caption"], state["designer"]["form"]["Height"]) ==
+               ("My form", 180), "with its own caption and size", state)
         expect(not state["designer"]["dirty"], "just opened: nothing to save", state)
         expect(not any(e.startswith("KoRealInput") for e in state["events"]),
                "at design time no event procedure runs", state)
@@ -279,6 +301,21 @@ def unsaved_close_and_signal(koreal, server, folder, form):
     expect(not os.path.exists(form + "~"), "nothing kept beside it")
 
 
+def host_versions(koreal, server, folder):
+    """Each host version's toolbox shows the pictures of the model that version registers."""
+    for version, bitmap in (("1", 8010), ("2", 8010), ("3", 8020)):
+        form = os.path.join(folder, f"version{version}.frm")
+        demo = Demo(koreal, server, ["--zoom", str(ZOOM), "--design", form, "--host-version",
+                                     version], folder)
+        try:
+            state = demo.until("the toolbox", lambda s: s["designer"] and s["designer"]["tools"])
+            tool = next(t for t in state["designer"]["tools"] if t["name"] == "KoRealInput")
+            expect(tool["bitmap"] == bitmap,
+                   f"host version {version}: the pictures of bitmap {bitmap}", state)
+        finally:
+            demo.stop()
+
+
 def run(koreal, folder):
     server = XServer()
     try:
@@ -287,6 +324,7 @@ def run(koreal, folder):
         reopen_run_and_stop(koreal, server, folder, form, designed)
         plays(koreal, form, designed)
         unsaved_close_and_signal(koreal, server, folder, form)
+        host_versions(koreal, server, folder)
     finally:
         server.close()
 

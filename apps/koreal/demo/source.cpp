@@ -894,9 +894,9 @@ DesignerState DemoSource::DesignerNow() const {
   for (size_t i = 0; i < tools.size(); ++i) {
     const std::string name = tools[i].className.empty() ? "Pointer" : tools[i].className;
     const auto at = model_->places.find("tool:" + name);
-    d.tools.push_back(
-        DesignerState::ToolAt{name, at != model_->places.end() ? at->second : std::array<int, 4>{},
-                              session_->toolbox().chosen() == i});
+    d.tools.push_back(DesignerState::ToolAt{
+        name, at != model_->places.end() ? at->second : std::array<int, 4>{},
+        session_->toolbox().chosen() == i, tools[i].up.pixels.empty() ? 0 : tools[i].bitmap});
   }
   for (const std::string& name : form.Names()) {
     const std::optional<Rect> r = form.RectOf(name);

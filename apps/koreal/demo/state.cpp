@@ -114,7 +114,8 @@ std::string DesignerJson(const DesignerState& d) {
   for (size_t i = 0; i < d.tools.size(); ++i) {
     json += std::string(i == 0 ? "" : ", ") + "{\"name\": " + JsonString(d.tools[i].name) +
             ", \"at\": " + Place(d.tools[i].at) +
-            ", \"chosen\": " + (d.tools[i].chosen ? "true" : "false") + "}";
+            ", \"chosen\": " + (d.tools[i].chosen ? "true" : "false") +
+            ", \"bitmap\": " + std::to_string(d.tools[i].bitmap) + "}";
   }
   json += "],\n    \"controls\": [";
   for (size_t i = 0; i < d.controls.size(); ++i) {

@@ -39,6 +39,7 @@ struct DesignerState {
     std::string name;  // the class it makes, "Pointer" for the pointer
     std::array<int, 4> at;
     bool chosen;
+    int bitmap;  // the model's toolbox bitmap id, whose pictures the button shows; 0 for none
   };
   std::vector<ToolAt> tools;
   struct ControlAt {
