@@ -73,23 +73,23 @@ void DrawOwnPicture(ImDrawList* list, const Tool& tool, ImVec2 a, float side, bo
 
 }  // namespace
 
-// Run, Stop and Save, with their keys; and the question a close with unsaved changes asks.
+// Run, Save and Stop with their keys, stacked beside the toolbox; the file's name, marked
+// while it has unsaved changes; and the question a close with unsaved changes asks.
 void ToolPanels::DrawDesignerBar() {
   const bool running = session_->running();
+  ImGui::BeginGroup();
   ImGui::BeginDisabled(running);
   if (ImGui::SmallButton("Run (F5)")) session_->PostRun();
   Place("button:Run");
-  ImGui::SameLine();
   if (ImGui::SmallButton("Save (Ctrl+S)")) session_->PostSave();
   Place("button:Save");
   ImGui::EndDisabled();
-  ImGui::SameLine();
   ImGui::BeginDisabled(!running);
   if (ImGui::SmallButton("Stop (Shift+F5)")) session_->PostStop();
   Place("button:Stop");
   ImGui::EndDisabled();
+  ImGui::EndGroup();
   if (!session_->file().empty()) {
-    ImGui::SameLine();
     const std::string name = std::filesystem::path(session_->file()).filename().string();
     ImGui::TextDisabled("%s%s", session_->Dirty() ? "* " : "", name.c_str());
   }
@@ -126,11 +126,12 @@ void ToolPanels::DrawClosePrompt() {
 void ToolPanels::DrawToolbox(int zoom) {
   const Toolbox& box = session_->toolbox();
   const float side = kPictureSide * static_cast<float>(std::max(zoom, 1));
-  ImGui::TextUnformatted("Toolbox");
   for (size_t i = 0; i < box.tools().size(); ++i) {
     if (i > 0) ImGui::SameLine(0, 2);
     DrawTool(box.tools()[i], i, side);
   }
+  ImGui::SameLine();
+  DrawDesignerBar();
   ImGui::Separator();
 }
 

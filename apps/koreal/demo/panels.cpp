@@ -52,13 +52,12 @@ bool ToolPanels::Draw(const SDL_Rect& panel, const PanelStatus& status) {
   const float line = ImGui::GetTextLineHeightWithSpacing();
   if (design_ != nullptr) {
     if (session_ != nullptr && session_->started()) {
-      DrawDesignerBar();
       DrawToolbox(status.zoom);
     }
     DrawLocales();
     // The property list gets the room; the help below it what the person gave it by dragging
     // the divider; the event log a few lines.
-    constexpr float kEventLines = 4;
+    constexpr float kEventLines = 3;
     const float help = line * helpLines_;
     const float rows = ImGui::GetContentRegionAvail().y - help - line * (kEventLines + 3);
     if (session_ != nullptr && session_->started() && !session_->running() && model_.formSelected) {
