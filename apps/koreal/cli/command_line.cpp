@@ -28,9 +28,9 @@ class PlayOptionReader {
  public:
   explicit PlayOptionReader(CLI::App* play) : app_(play) {
     play->allow_extras();  // named by Take()
-    play->add_option("FILE", read_.script, "the scenario: a Lua script")
+    play->add_option("FILE", read_.script, "the scenario: a Lua script, or a form file to load")
         ->required()
-        ->type_name("FILE.lua");
+        ->type_name("FILE.lua|FORM.frm");
     play->add_option("--win-ini", read_.winIni, "start the scenario's WIN.INI from this file")
         ->type_name("FILE");
     play->add_option("--locale", read_.locale,

@@ -11,8 +11,8 @@ namespace koreal::demo {
 DemoOptionReader::DemoOptionReader(CLI::App* demo) : app_(demo) {
   demo->allow_extras();  // named by Take()
   demo->add_option("SCRIPT", read_.script,
-                   "the form's script (default: the demo form among the examples)")
-      ->type_name("SCRIPT.lua");
+                   "the form's script or form file (default: the demo form among the examples)")
+      ->type_name("SCRIPT.lua|FORM.frm");
   demo->add_option("--zoom", zoom_, "a whole zoom, 1 to 3 (default: the largest that fits)")
       ->type_name("N");
   demo->add_flag("--design", read_.design, "open the form in the host's design mode");
