@@ -190,6 +190,20 @@ TEST_F(DesignSessionTest, ARunReplacesTheDesignTimeControlsAndItsStopBringsThemB
   EXPECT_EQ(*session_->form().RectOf(box), (Rect{10, 10, 120, 24}));
 }
 
+TEST_F(DesignSessionTest, ARunWhoseProgramClosedItsFormEndsBackInDesign) {
+  ASSERT_TRUE(Open());
+  const std::string box = Draw("KoRealInput", Rect{10, 10, 120, 24});
+  session_->PostRun();
+  Dispatch();
+  ASSERT_TRUE(session_->running());
+  for (HWND f : host_->Forms()) host_->DestroyForm(f);  // the program's own close
+  session_->StopNow();
+  EXPECT_FALSE(session_->running());
+  EXPECT_EQ(host_->GetMode(), vbhost::Mode::Design);
+  ASSERT_EQ(host_->Forms().size(), 1u);
+  EXPECT_EQ(*session_->form().RectOf(box), (Rect{10, 10, 120, 24}));
+}
+
 TEST_F(DesignSessionTest, AFileTheHostCannotMakeOpensNothing) {
   {
     std::ofstream out(file_, std::ios::binary);

@@ -125,6 +125,11 @@ bool DemoSource::Deliver(DWORD now) {
                 : answer == 1 ? CloseAnswer::Discard
                               : CloseAnswer::Cancel);
   }
+  // A run of the designer's form whose program closed its last form has ended: back to design.
+  if (session_ != nullptr && session_->running() && !FormsOpen()) {
+    session_->StopNow();
+    framesOwed_ = std::max(framesOwed_, 2);
+  }
   const bool formsOpen = FormsOpen();
   if (!quitting_ && !scriptRunning() && !formsOpen) {
     std::fprintf(stderr, hadForm_ ? "koreal demo: the program closed its last form; it has ended\n"
@@ -520,6 +525,7 @@ void DemoSource::AnswerClose(CloseAnswer answer) {
   framesOwed_ = std::max(framesOwed_, 2);
   if (answer == CloseAnswer::Cancel) return;
   if (answer == CloseAnswer::Save) {
+    session_->StopNow();  // what is saved is the form as designed, not a run of it
     std::string why;
     if (!session_->SaveNow(&why)) {
       model_->status = why;  // not saved: the window stays

@@ -88,6 +88,8 @@ class DesignSession {
   // F5 and Shift+F5 (or the Stop button): posted.
   void PostRun();
   void PostStop();
+  // The run's end now: its program closed its last form, or the window closes.
+  void StopNow() { Stop(); }
 
   // Where the selection's handles go, in the emulated screen's pixels: around the outline of a
   // drag, or the selected control, or none (the form selected, or a run).
