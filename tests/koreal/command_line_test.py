@@ -12,6 +12,7 @@ import re
 import resource
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -75,6 +76,13 @@ a_file = os.path.join(work, "a_file.txt")
 with open(a_file, "w") as f:
     f.write("a file, not a folder\n")
 
+dashed = os.path.join(work, "-dashed.lua")
+shutil.copy(FIRST, dashed)
+own_script = os.path.join(work, "own.lua")
+shutil.copy(FIRST, own_script)
+link, linked = os.path.join(work, "link.json"), os.path.join(work, "linked.json")
+os.symlink("linked.json", link)
+
 PLAY_OPTIONS = ["FILE", "--win-ini", "--locale", "--shots", "--timeout", "--host-version",
                 "--trace", "--quiet", "--help"]
 DEMO_OPTIONS = ["SCRIPT", "--zoom", "--design", "--record", "--locale", "--win-ini", "--state",
@@ -106,6 +114,10 @@ GOOD = [
     ("--host-version=2", [SHOW_HOST, "--host-version=2"], ["host.version=0x0200"], []),
     ("--host-version 1", [SHOW_HOST, "--host-version", "1"], ["host.version=0x0100"], []),
     ("--host-version 0x0300", [SHOW_HOST, "--host-version", "0x0300"], ["host.version=0x0300"], []),
+    ("-- before the file", ["--quiet", "--", FIRST], [], ["checks held"]),
+    ("-- after the file", [FIRST, "--"], ["koreal play: first.lua: 6 checks held"], []),
+    ("a file named like an option after --", ["--", dashed],
+     ["koreal play: -dashed.lua: 6 checks held"], []),
 ]
 for label, args, out, no_out in GOOD:
     check(label, KOREAL, ["play"] + args, 0, out=out, no_out=no_out)
@@ -147,6 +159,22 @@ BAD = [
      f"koreal demo: cannot read the WIN.INI file {work}/missing.ini"),
     (["demo", work], f"koreal demo: cannot read the script {work}: it is a folder"),
     (["--bogus", "demo"], "koreal: unknown option --bogus (the options of a command follow it)"),
+    # Past "--" every word is a file, an option's name or not.
+    (["play", FIRST, "--", "--quiet"], f"koreal play: one scenario at a time, not {FIRST} and --quiet"),
+    (["play", "--", FIRST, "x.lua"], f"koreal play: one scenario at a time, not {FIRST} and x.lua"),
+    (["play", "--", FIRST, "--quiet"], f"koreal play: one scenario at a time, not {FIRST} and --quiet"),
+    (["demo", "a.lua", "--", "-b"], "koreal demo: one script at a time, not a.lua and -b"),
+    # Two outputs in one file, or an output over a file the demo reads, would lose one of them.
+    (["demo", "--record", f"{work}/r.lua", "--state", f"{work}/r.lua"],
+     f"koreal demo: --record and --state name the same file {work}/r.lua"),
+    (["demo", "--state", f"{work}/s", "--screenshot", f"{work}/../work/./s"],
+     f"koreal demo: --state and --screenshot name the same file {work}/s"),
+    (["demo", "--state", link, "--record", linked],
+     f"koreal demo: --record and --state name the same file {linked}"),
+    (["demo", own_script, "--record", own_script],
+     f"koreal demo: --record {own_script} is the script the demo reads"),
+    (["demo", "--win-ini", a_file, "--screenshot", a_file],
+     f"koreal demo: --screenshot {a_file} is the WIN.INI file the demo reads"),
 ]
 for option in ["--win-ini", "--locale", "--record", "--state", "--screenshot"]:
     BAD.append((["demo", option, ""], f"koreal demo: {option} needs a value, not an empty one"))
@@ -166,6 +194,25 @@ check("koreal-show-model --host-version 9", SHOW_MODEL, ["--host-version", "9"],
       err=["koreal-show-model: --host-version takes 1, 2 or 3"])
 check("koreal-show-model --bogus", SHOW_MODEL, ["--bogus"], 2,
       err=["koreal-show-model: The following argument was not expected: --bogus"])
+
+with open(FIRST) as f:
+    first_text = f.read()
+with open(own_script) as f:
+    if f.read() != first_text:
+        fail("a recording refused over its own script changed the script")
+if os.path.lexists(linked):
+    fail(f"a refused start made {linked}")
+
+# With a display named that nothing answers (or an empty name), the demo says so in one line;
+# the window system libraries' own complaints are not passed on.
+for display in ["", ":4093"]:
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
+    env["DISPLAY"] = display
+    r = subprocess.run([KOREAL, "demo"], env=env, capture_output=True, text=True, timeout=60)
+    lines = r.stderr.splitlines()
+    if r.returncode != 2 or len(lines) != 1 or "koreal demo: no display" not in lines[0]:
+        fail(f"demo with DISPLAY={display!r}: status {r.returncode}, stderr {r.stderr!r}")
 
 # A refused start leaves a file of the recording's name as it was.
 keep = os.path.join(work, "keep.lua")
@@ -241,6 +288,19 @@ if shutil.which("Xvfb") and shutil.which("xdotool"):
             status, err = demo_session(server, [option, "/proc/version"], cwd)
             if status != 2 or f"cannot write the {what} /proc/version" not in err:
                 fail(f"demo {option} /proc/version: status {status}, stderr {err!r}")
+        # /dev/null takes each output and stays the device it is.
+        for option in ["--state", "--record", "--screenshot"]:
+            status, err = demo_session(server, [option, "/dev/null"], cwd)
+            if status != 0 or not stat.S_ISCHR(os.stat("/dev/null").st_mode):
+                fail(f"demo {option} /dev/null: status {status}, stderr {err!r}")
+        # A symbolic link is written through: its target holds the state, the link stays.
+        status, err = demo_session(server, ["--state", link], cwd)
+        through = ""
+        if os.path.exists(linked):
+            with open(linked) as f:
+                through = f.read()
+        if status != 0 or not os.path.islink(link) or '"controls"' not in through:
+            fail(f"demo --state through a link: status {status}, stderr {err!r}")
         # A regular file that cannot be written whole: neither it nor FILE.part is left.
         out = folder("out")
         status, err = demo_session(server, ["--screenshot", os.path.join(out, "x.png")], cwd,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "cli/option_checks.h"
 
@@ -94,6 +95,14 @@ PlayOptions PlayOptionsOfDemo(const demo::DemoOptions& d) {
   return p;
 }
 
+// Whether a "--" follows the command's word, after which every word is a positional one.
+bool MarkAfterCommand(int argc, const char* const* argv) {
+  for (int i = 2; i < argc; ++i) {
+    if (argv[i] == std::string("--")) return true;
+  }
+  return false;
+}
+
 std::string Version() {
   return std::string(kProgram) + " " + KOREAL_VERSION;
 }
@@ -142,8 +151,19 @@ int ReadCommandLine(int argc, const char* const* argv, CommandLine* line, std::o
     return fail(met.empty() ? nullptr : met.back(), e.what());
   }
   std::string error;
-  for (const std::string& word : app.remaining(false)) {
-    return fail(nullptr, "unknown option " + word + " (the options of a command follow it)");
+  const std::vector<std::string> left = app.remaining(false);
+  if (!left.empty()) {
+    // A word past the command's "--" that its one positional had no room for comes back here.
+    for (const auto& [command, positional, what] :
+         {std::tuple(play, "FILE", "scenario"), std::tuple(demo, "SCRIPT", "script")}) {
+      if (command->parsed() && MarkAfterCommand(argc, argv)) {
+        return fail(command, std::string("one ") + what + " at a time, not " +
+                                 command->get_option(positional)->as<std::string>() + " and " +
+                                 left.front());
+      }
+    }
+    return fail(nullptr,
+                "unknown option " + left.front() + " (the options of a command follow it)");
   }
   if (play->parsed()) {
     line->command = Command::Play;

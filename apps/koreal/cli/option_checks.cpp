@@ -11,15 +11,21 @@ namespace koreal::cli {
 
 bool CheckNothingLeft(const CLI::App& app, const std::string& what, const std::string& first,
                       std::string* error) {
-  const std::vector<std::string> left = app.remaining();
-  for (const std::string& word : left) {
-    if (word.size() > 1 && word[0] == '-') {
+  // Past a "--" every word is a positional one, an option's name or not: `play -- -x.lua`.
+  std::vector<std::string> positional;
+  bool pastMark = false;
+  for (const std::string& word : app.remaining()) {
+    if (!pastMark && word == "--") {
+      pastMark = true;
+    } else if (!pastMark && word.size() > 1 && word[0] == '-') {
       *error = "unknown option " + word;
       return false;
+    } else {
+      positional.push_back(word);
     }
   }
-  if (left.empty()) return true;
-  *error = "one " + what + " at a time, not " + first + " and " + left.front();
+  if (positional.empty()) return true;
+  *error = "one " + what + " at a time, not " + first + " and " + positional.front();
   return false;
 }
 

@@ -1,7 +1,6 @@
 #include "demo/beep.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "demo/quiet_stderr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,30 +30,6 @@ std::vector<int16_t> Tone() {
   }
   return tone;
 }
-
-// While it lives, what is written to standard error goes nowhere: the sound libraries that SDL
-// opens say at length that there is no sound card, where one line of the demo's says enough.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = ::dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-    if (null >= 0) ::close(null);
-  }
-  ~QuietStandardError() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 

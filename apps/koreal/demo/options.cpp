@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/option_checks.h"
+#include "files/output_file.h"
 
 namespace koreal::demo {
 
@@ -58,6 +59,39 @@ bool DemoOptionReader::Take(DemoOptions* out, std::string* error) const {
   return true;
 }
 
+namespace {
+
+// Each file the demo writes is one of its own: a second write to it at the end would replace
+// the first (the recording by the state), and a recording opened over the script or the WIN.INI
+// the demo reads would empty it.
+bool CheckFilesApart(const DemoOptions& o, std::string* error) {
+  const std::pair<const char*, std::string> outputs[] = {
+      {"--record", o.record},
+      {"--state", o.state == "-" ? std::string() : o.state},
+      {"--screenshot", o.screenshot}};
+  const std::pair<const char*, std::string> inputs[] = {{"the script", o.script},
+                                                        {"the WIN.INI file", o.winIni}};
+  for (size_t i = 0; i < std::size(outputs); ++i) {
+    const auto& [option, path] = outputs[i];
+    if (path.empty()) continue;
+    for (size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (!outputs[j].second.empty() && SameFile(path, outputs[j].second)) {
+        *error = std::string(option) + " and " + outputs[j].first + " name the same file " + path;
+        return false;
+      }
+    }
+    for (const auto& [what, input] : inputs) {
+      if (!input.empty() && SameFile(path, input)) {
+        *error = std::string(option) + " " + path + " is " + what + " the demo reads";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CheckDemoFiles(const DemoOptions& o, std::string* error) {
   // The designer opens a form file that does not exist yet as a new form, saved there.
   std::error_code ec;
@@ -76,7 +110,7 @@ bool CheckDemoFiles(const DemoOptions& o, std::string* error) {
   if (!o.screenshot.empty() && !cli::CheckOutputFile("--screenshot", o.screenshot, error)) {
     return false;
   }
-  return true;
+  return CheckFilesApart(o, error);
 }
 
 bool ParseDemoOptions(const std::vector<std::string>& args, DemoOptions* out, std::string* error) {

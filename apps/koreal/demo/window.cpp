@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "demo/quiet_stderr.h"
 #include "files/output_file.h"
 #include "win16/display.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 // What the window system keeps for its own frame around a window.
 constexpr int kFrameAllowance = 48;
+
+// An empty variable names no display, as one that is not there.
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
 
 }  // namespace
 
@@ -24,11 +31,18 @@ DemoWindow::~DemoWindow() {
 bool DemoWindow::OpenDisplay(std::string* reason) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool chosen = asked != nullptr && *asked != '\0';
-  if (!chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+  if (!chosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     *reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool started = false;
+  {
+    // The window systems SDL tries in turn say on standard error why each is not there
+    // (libwayland's "XDG_RUNTIME_DIR is invalid"), where the demo's own line says enough.
+    QuietStandardError quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) {
     *reason = SDL_GetError();
     return false;
   }

@@ -37,6 +37,20 @@ bool WriteAndClose(int fd, std::string_view bytes, std::string* reason) {
   return true;
 }
 
+// The file a path names once its symbolic links are followed, to a target that need not be
+// there yet; the path itself when it is no link (or the links run in a circle).
+std::string LinkTarget(const std::string& named) {
+  constexpr int kMostLinks = 40;  // as the kernel follows
+  fs::path path = named;
+  std::error_code ec;
+  for (int i = 0; i < kMostLinks && fs::is_symlink(fs::symlink_status(path, ec)); ++i) {
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) return named;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return fs::is_symlink(fs::symlink_status(path, ec)) ? named : path.string();
+}
+
 }  // namespace
 
 bool CheckOutputFile(const std::string& path, std::string* reason) {
@@ -84,8 +98,24 @@ bool CheckOutputFolder(const std::string& path, std::string* reason) {
   return true;
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* reason) {
+bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
+  for (const std::string& path : {a, b}) {
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  }
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  const fs::path ca = fs::weakly_canonical(LinkTarget(a), ec);
+  if (ec) return false;
+  const fs::path cb = fs::weakly_canonical(LinkTarget(b), ec);
+  return !ec && ca == cb;
+}
+
+bool WriteWholeFile(const std::string& named, std::string_view bytes, std::string* reason) {
+  std::error_code ec;
+  // A symbolic link is written through: its target gets the bytes and the link stays a link,
+  // where a file renamed over the link's own name would replace it.
+  const std::string path = LinkTarget(named);
   const fs::file_status status = fs::status(path, ec);
   if (fs::is_directory(status)) {
     *reason = "it is a folder";
