@@ -148,18 +148,27 @@ Scenario::Scenario(PlayOptions options) : options_(std::move(options)) {
 }
 
 Scenario::~Scenario() {
+  CloseScript();
+  host_.reset();
+  win16::SetFaultHandler(nullptr);
+  RemoveScratch();
+  StopEndingOnSignals();
+}
+
+void Scenario::CloseScript() {
+  if (L_ == nullptr) return;
   win16::SetInputSource(nullptr);
   // What the script left open goes with the host; the script hears nothing of it any more.
   host_->SetEventSink(nullptr);
   host_->SetTraceHook(nullptr);
   // The script's finalizers run while the host they may reach is still there; the loops of a
-  // run that has ended are closed to them (ended_).
+  // run that has ended are closed to them (ended_). The coroutine goes with the state, and
+  // nothing looks for a line in it meanwhile.
   ended_ = true;
-  lua_close(L_);
-  host_.reset();
-  win16::SetFaultHandler(nullptr);
-  RemoveScratch();
-  StopEndingOnSignals();
+  co_ = nullptr;
+  lua_State* L = L_;
+  lua_close(L);
+  L_ = nullptr;
 }
 
 void Scenario::RemoveScratch() {
@@ -300,6 +309,9 @@ int Scenario::Run() {
   // The demo runs until its window closes; a scenario within its time limit.
   if (options_.window == nullptr) StartTimeLimit();
   MainLoop();
+  // A scenario's finalizers are part of its run: they run within its time limit, and a check
+  // they make counts in the summary and the status.
+  if (options_.window == nullptr) CloseScript();
   StopTimeLimit();
   win16::SetInputSource(nullptr);
   if (options_.window == nullptr) PrintSummary();

@@ -130,6 +130,8 @@ class Scenario {
   void NestedUntilInputDone();
   void Finish();
   void RemoveScratch();
+  // Closes the Lua state, its finalizers run against the live host; once.
+  void CloseScript();
   // "koreal play: first.lua: 12 checks held, 0 failed", unless --quiet.
   void PrintSummary() const;
   // The Lua thread that runs script code now: the script's coroutine while it is resumed,

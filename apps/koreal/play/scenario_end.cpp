@@ -121,7 +121,7 @@ void Scenario::StopTimeLimit() {
 // alarm ends it.
 void Scenario::OnAlarm(int /*signal*/) {
   Scenario* s = gTimed;
-  if (s == nullptr) return;
+  if (s == nullptr || s->L_ == nullptr) return;  // the script's state is closed
   if (s->pastTimeLimit_ != 0) s->EndOutsideTheScript();
   s->pastTimeLimit_ = 1;
   lua_sethook(s->Running(), OnTimeHook, LUA_MASKCOUNT, 1);
