@@ -76,9 +76,9 @@ HCTL PressedBy(const Host::State& s, const Control& from, WPARAM key) {
 // Enter and Esc: the button's window is told it was clicked, as a dialog tells its default
 // button's parent.
 bool TakeButtonKey(Host::State& s, const MSG& m) {
-  auto bound = s.controlByWindow.find(m.hwnd);
-  if (bound == s.controlByWindow.end()) return false;
-  HCTL hctl = bound->second;
+  const Control* bound = s.FindByWindow(m.hwnd);
+  if (bound == nullptr) return false;
+  HCTL hctl = bound->hctl;
   LRESULT code = SendMessage(m.hwnd, WM_GETDLGCODE, 0, 0);
   if ((code & DLGC_WANTALLKEYS) != 0) return false;
   const Control* from = s.Find(hctl);
@@ -96,9 +96,9 @@ bool Host::TakeFormKey(const MSG& m) {
   if (m.message != WM_KEYDOWN || IsDown(VK_CONTROL) || IsDown(VK_MENU)) return false;
   if (m.wParam == VK_RETURN || m.wParam == VK_ESCAPE) return TakeButtonKey(*state_, m);
   if (m.wParam != VK_TAB) return false;
-  auto bound = state_->controlByWindow.find(m.hwnd);
-  if (bound == state_->controlByWindow.end()) return false;
-  HCTL hctl = bound->second;
+  const Control* bound = state_->FindByWindow(m.hwnd);
+  if (bound == nullptr) return false;
+  HCTL hctl = bound->hctl;
   LRESULT code = SendMessage(m.hwnd, WM_GETDLGCODE, 0, 0);
   if ((code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0) return false;
   // The dialog code ran the control's code: the control may be gone.

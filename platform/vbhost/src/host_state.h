@@ -97,7 +97,9 @@ struct Host::State {
   std::map<HCTL, std::unique_ptr<Control>> controls;
   mutable HCTL lastFound = 0;  // the control Find found last, while `controls` stands
   mutable Control* lastControl = nullptr;
-  std::map<HWND, HCTL> controlByWindow;
+  // The control of each window, by the window's handle: a handle is 16 bits, so the table is
+  // bounded, and a message to any control finds its control without a search.
+  std::vector<Control*> controlByWindow;
   std::map<HWND, Form> forms;
   HCTL nextHctl = 0x00010001;
   WORD nextChildId = 1;
@@ -130,9 +132,22 @@ struct Host::State {
     lastFound = 0;
     lastControl = nullptr;
   }
+  // The control of a window, which becomes the one found last, so that the message it is
+  // about to get and the services that message calls find it without a search.
   Control* FindByWindow(HWND hwnd) {
-    auto it = controlByWindow.find(hwnd);
-    return it == controlByWindow.end() ? nullptr : Find(it->second);
+    Control* c = hwnd < controlByWindow.size() ? controlByWindow[hwnd] : nullptr;
+    if (c != nullptr) {
+      lastFound = c->hctl;
+      lastControl = c;
+    }
+    return c;
+  }
+  void BindWindow(HWND hwnd, Control* c) {
+    if (hwnd >= controlByWindow.size()) controlByWindow.resize(size_t{hwnd} + 1, nullptr);
+    controlByWindow[hwnd] = c;
+  }
+  void UnbindWindow(HWND hwnd) {
+    if (hwnd < controlByWindow.size()) controlByWindow[hwnd] = nullptr;
   }
 };
 

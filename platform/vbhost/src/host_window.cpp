@@ -23,7 +23,7 @@ HCTL BindAtCreation(Host::State& s, HWND hwnd, LPARAM lp) {
   Control* c = s.Find(hctl);
   if (c == nullptr || c->hwnd != 0) return 0;
   c->hwnd = hwnd;
-  s.controlByWindow[hwnd] = hctl;
+  s.BindWindow(hwnd, c);
   return hctl;
 }
 
@@ -49,7 +49,7 @@ void ReleaseControl(Host::State& s, HCTL hctl) {
   std::unique_ptr<Control> c = std::move(it->second);
   s.controls.erase(it);
   s.ControlsChanged();
-  if (c->hwnd != 0) s.controlByWindow.erase(c->hwnd);
+  if (c->hwnd != 0) s.UnbindWindow(c->hwnd);
   auto form = s.forms.find(c->form);
   if (form != s.forms.end()) std::erase(form->second.controls, hctl);
   if (c->std.font != 0) DeleteObject(c->std.font);
@@ -63,9 +63,9 @@ LRESULT ControlWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (s == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
   HCTL hctl = msg == WM_NCCREATE ? BindAtCreation(*s, hwnd, lp) : 0;
   if (hctl == 0) {
-    auto it = s->controlByWindow.find(hwnd);
-    if (it == s->controlByWindow.end()) return DefWindowProc(hwnd, msg, wp, lp);
-    hctl = it->second;
+    const Control* c = s->FindByWindow(hwnd);
+    if (c == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
+    hctl = c->hctl;
   }
   LRESULT result = DeliverToControl(*s, hctl, hwnd, msg, wp, lp);
   if (msg == WM_NCDESTROY) ReleaseControl(*s, hctl);
