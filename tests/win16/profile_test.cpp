@@ -496,6 +496,9 @@ TEST_F(Win16Profile, OwnWritesAreSeenAtOnceAndAreNoNews) {
     if (present) Write("[intl]\nsDecimal=.\n");
     win16::SetWinIniPath(path_.c_str());
     EXPECT_EQ(Decimal(), present ? "." : "?");
+    // A write first takes what the watcher has not taken yet: the file's making above, which
+    // a loaded machine may leave queued. Taken now, it is not counted against the cases below.
+    ASSERT_EQ(WriteProfileString("no such section", nullptr, nullptr), TRUE);
     for (const auto& c : kCases) {
       const uint64_t before = win16::WinIniNews();
       ASSERT_EQ(WriteProfileString("intl", c.key, c.value), TRUE) << c.what;
