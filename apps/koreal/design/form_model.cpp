@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "win16/user.h"
 
@@ -10,13 +11,6 @@ namespace {
 
 constexpr int kPasteOffset = 8;  // a pasted control shows beside the one it was copied from
 constexpr int kLargestSide = 32767;
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 int64_t IntegerOf(const vbhost::Value& v) {
   if (const auto* i = std::get_if<int64_t>(&v)) return *i;

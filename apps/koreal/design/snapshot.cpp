@@ -6,7 +6,6 @@
 #include "vbhost/form_file.h"
 
 namespace koreal::demo {
-namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -14,8 +13,6 @@ bool SameName(std::string_view a, std::string_view b) {
                   std::tolower(static_cast<unsigned char>(y));
          });
 }
-
-}  // namespace
 
 ControlSnapshot TakeSnapshot(vbhost::Host& host, HCTL hctl) {
   ControlSnapshot s;

@@ -33,6 +33,10 @@ HCTL MakeControl(vbhost::Host& host, HWND form, const ControlSnapshot& s, std::s
 // without regard to case.
 std::string FreeName(const vbhost::Host& host, std::string_view base);
 
+// Whether two names of controls or properties are the same, as a program compares them:
+// without regard to case.
+bool SameName(std::string_view a, std::string_view b);
+
 // The saved value of a property in the snapshot; nullptr when it has none.
 const vbhost::Value* SavedValue(const ControlSnapshot& s, std::string_view property);
 void SetSavedValue(ControlSnapshot* s, std::string_view property, vbhost::Value value);
