@@ -4,7 +4,8 @@ two KoRealInputs and a Label drawn from the toolbox, one moved and one resized b
 undo and a redo, a property set in the list, the form saved and opened again as the same form;
 the form run with F5, typed into, stopped, and the design-time values found back; the saved
 file run by `koreal play`; the question a close with unsaved changes asks, and the unsaved
-changes kept beside the file when the designer is told to end. Every value is read back
+changes kept beside the file when the designer is told to end; each host version's toolbox
+pictures; a bad form file opening nothing. Every value is read back
 through the demo's state, never from pixels.
 
     designer_test.py KOREAL FOLDER"""
@@ -316,6 +317,28 @@ def host_versions(koreal, server, folder):
             demo.stop()
 
 
+def bad_files(koreal, server, folder):
+    """A form file that is no good opens nothing: the designer names the file and the line, ends
+    with status 2, and leaves the file as it was."""
+    cases = [
+        ("unterminated.frm", "Begin Form F\n   Caption = \"x\"\n", "unterminated.frm:1:"),
+        ("class.frm", "Begin Form F\n   Begin NoSuchClass X\n   End\nEnd\n", "class.frm:2:"),
+        ("value.frm", "Begin Form F\n   Begin KoRealInput X\n      Spin = 7\n   End\nEnd\n",
+         "value.frm:3:"),
+    ]
+    for name, text, said in cases:
+        path = os.path.join(folder, name)
+        with open(path, "w") as f:
+            f.write(text)
+        run = subprocess.run([koreal, "demo", "--design", path], env=server.env(),
+                             capture_output=True, text=True, timeout=LIMIT)
+        expect(run.returncode == 2 and said in run.stderr,
+               f"{name}: status {run.returncode}, said {run.stderr!r}")
+        with open(path) as f:
+            expect(f.read() == text, f"{name} left as it was")
+        expect(not os.path.exists(path + "~"), f"nothing kept beside {name}")
+
+
 def run(koreal, folder):
     server = XServer()
     try:
@@ -325,6 +348,7 @@ def run(koreal, folder):
         plays(koreal, form, designed)
         unsaved_close_and_signal(koreal, server, folder, form)
         host_versions(koreal, server, folder)
+        bad_files(koreal, server, folder)
     finally:
         server.close()
 
