@@ -25,13 +25,32 @@ void PushShown(lua_State* L, int idx) {
 }
 
 // The emulated world's text is Windows-1252; a terminal reads UTF-8. The comparison was made
-// on the bytes; only the report is converted.
+// on the bytes; only the report is converted. A control character is written as a script
+// writes it ("\n", "\0", "\27"), so that a zero byte does not end the report there and a
+// line break or an escape does not pass for the terminal's own.
 std::string ForTerminal(lua_State* L, int idx) {
   size_t n = 0;
   const char* bytes = lua_tolstring(L, idx, &n);
   std::string utf8;
   FromWindows1252(std::string_view(bytes, n)).toUTF8String(utf8);
-  return utf8;
+  std::string shown;
+  shown.reserve(utf8.size());
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      shown += c;
+    } else if (byte == '\n') {
+      shown += "\\n";
+    } else if (byte == '\t') {
+      shown += "\\t";
+    } else if (byte == '\r') {
+      shown += "\\r";
+    } else {
+      shown += '\\';
+      shown += std::to_string(byte);
+    }
+  }
+  return shown;
 }
 
 int Expect(lua_State* L) {
