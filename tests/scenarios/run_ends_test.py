@@ -50,10 +50,18 @@ def start(koreal, script, tmp, extra_env=None, args=(), limit_address=None):
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=prepare)
 
 
+# The signals whose default action ends a process, sent from outside: a user's or a terminal's,
+# the resource and timer limits', and those a fault raises.
+ENDING_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
+                  signal.SIGUSR2, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM,
+                  signal.SIGPROF, signal.SIGSYS, signal.SIGTRAP, signal.SIGSTKFLT, signal.SIGPWR]
+# A sanitizer takes these for its own reports.
+FAULT_SIGNALS = [signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGABRT]
+
+
 def signals(koreal, scripts, work):
-    """A run waiting on its clock, ended by each signal a user or a terminal sends."""
-    cases = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
-             signal.SIGUSR2]
+    """A run waiting on its clock, ended by each signal that ends a process."""
+    cases = ENDING_SIGNALS + ([] if "--no-fault-signals" in sys.argv[4:] else FAULT_SIGNALS)
     for sig in cases:
         tmp = fresh(os.path.join(work, "signal-" + sig.name))
         run = start(koreal, os.path.join(scripts, "waits.lua"), tmp)

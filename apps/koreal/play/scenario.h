@@ -172,7 +172,7 @@ class Scenario {
   int dispatching_ = 0;           // messages being handled by the run's loops, nested ones included
   bool ended_ = false;            // the run is over and its Lua state is being closed
   struct sigaction alarmWas_ {};  // SIGALRM's action before the time limit took it
-  std::array<int, 16> handledSignals_{};
+  std::array<int, 32> handledSignals_{};
   size_t handledCount_ = 0;
   std::array<pid_t, 32> childGroups_{};  // the last process groups of os.execute, 0 for none
   size_t nextChildGroup_ = 0;

@@ -24,8 +24,12 @@ Scenario* gRun = nullptr;
 // The signals whose default action ends the process. One that a caller chose to ignore (nohup's
 // SIGHUP) stays ignored, and one that something else handles already (the window library turns
 // SIGINT and SIGTERM into the demo's orderly quit) stays with it.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,
-                                  SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ};
+// A fault's signal (SIGSEGV, SIGABRT...) is among them: what made it still ends the process
+// as it would, a core dump included, once the scratch folder is gone.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGUSR1, SIGUSR2,   SIGPIPE,
+                                  SIGALRM, SIGTERM, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
+                                  SIGSYS,  SIGTRAP, SIGSTKFLT, SIGPWR,  SIGSEGV,   SIGBUS,
+                                  SIGFPE,  SIGILL,  SIGABRT};
 
 void OnEndingSignal(int signal) {
   if (gRun != nullptr) gRun->EndBySignal(signal);
