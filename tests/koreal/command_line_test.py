@@ -121,6 +121,16 @@ GOOD = [
 ]
 for label, args, out, no_out in GOOD:
     check(label, KOREAL, ["play"] + args, 0, out=out, no_out=no_out)
+# A WIN.INI read from a pipe, as a shell's <(...) gives one.
+read_end, write_end = os.pipe()
+with open(START_INI, "rb") as f:
+    os.write(write_end, f.read())
+os.close(write_end)
+r = subprocess.run([KOREAL, "play", SETTINGS, "--win-ini", f"/dev/fd/{read_end}"],
+                   pass_fds=(read_end,), capture_output=True, text=True, timeout=60)
+os.close(read_end)
+if r.returncode != 0 or "checks held, 0 failed" not in r.stdout:
+    fail(f"--win-ini from a pipe: status {r.returncode}\nstdout: {r.stdout}\nstderr: {r.stderr}")
 check("a failed check in the summary", KOREAL, ["play", FAILED], 1,
       out=["koreal play: failed_expect.lua: 1 check held, 2 failed\n"])
 check("koreal-show-model --host-version=2", SHOW_MODEL, ["--host-version=2"], 0,

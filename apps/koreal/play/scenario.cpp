@@ -111,10 +111,11 @@ std::string MakeScratchWinIni(const std::string& from) {
 }
 
 // The --win-ini file must be there: a scenario run against a WIN.INI that silently is not
-// the one asked for would check the wrong settings.
+// the one asked for would check the wrong settings. It is read once, into the run's own copy,
+// so a pipe will do (--win-ini <(...)), as the command line let it.
 bool CanRead(const std::string& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  if (!std::filesystem::exists(file, ec) || std::filesystem::is_directory(file, ec)) return false;
   std::ifstream in(file, std::ios::binary);
   return in.good();
 }
