@@ -16,6 +16,14 @@ add_custom_command(OUTPUT ${man}/koreal-show-model.1
           "--name=print the model a control library registers" -o ${man}/koreal-show-model.1
           $<TARGET_FILE:koreal-show-model>
   DEPENDS koreal-show-model COMMENT "Manual page koreal-show-model.1" VERBATIM)
-add_custom_target(koreal_man ALL DEPENDS ${man}/koreal.1 ${man}/koreal-show-model.1)
-install(FILES ${man}/koreal.1 ${man}/koreal-show-model.1 DESTINATION share/man/man1
+# Installed compressed as Debian's policy asks (gzip -9n: no name or time stamp in the file, so
+# that the same page makes the same bytes); the build tree keeps the plain pages for man -l.
+find_program(GZIP gzip REQUIRED)
+foreach(page koreal.1 koreal-show-model.1)
+  add_custom_command(OUTPUT ${man}/${page}.gz
+    COMMAND ${GZIP} -9nkf ${man}/${page}
+    DEPENDS ${man}/${page} COMMENT "Manual page ${page}.gz" VERBATIM)
+endforeach()
+add_custom_target(koreal_man ALL DEPENDS ${man}/koreal.1.gz ${man}/koreal-show-model.1.gz)
+install(FILES ${man}/koreal.1.gz ${man}/koreal-show-model.1.gz DESTINATION share/man/man1
         COMPONENT koreal)
