@@ -40,6 +40,7 @@ add_custom_target(koreal_examples ALL DEPENDS ${staged})
 install(FILES ${koreal_examples} DESTINATION ${KOREAL_DATA_DIR}/examples COMPONENT koreal)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/reference.md
+              ${CMAKE_SOURCE_DIR}/docs/forms.md
               ${CMAKE_SOURCE_DIR}/docs/demo_run.png ${CMAKE_SOURCE_DIR}/docs/demo_design.png
               ${CMAKE_SOURCE_DIR}/docs/korealinput_form.png
         DESTINATION ${KOREAL_DOC_DIR} COMPONENT koreal)
