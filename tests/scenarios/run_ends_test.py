@@ -53,7 +53,7 @@ def start(koreal, script, tmp, extra_env=None, args=(), limit_address=None):
 # The signals whose default action ends a process, sent from outside: a user's or a terminal's,
 # the resource and timer limits', and those a fault raises.
 ENDING_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
-                  signal.SIGUSR2, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM,
+                  signal.SIGUSR2, signal.SIGALRM, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM,
                   signal.SIGPROF, signal.SIGSYS, signal.SIGTRAP, signal.SIGSTKFLT, signal.SIGPWR]
 # A sanitizer takes these for its own reports.
 FAULT_SIGNALS = [signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGABRT]

@@ -148,7 +148,7 @@ class Scenario {
   void StartTimeLimit();
   void StopTimeLimit();
   static void OnTimeHook(lua_State* L, lua_Debug* ar);
-  static void OnAlarm(int signal);
+  static void OnAlarm(int signal, siginfo_t* info, void* context);
   [[noreturn]] void EndOutsideTheScript();
 
   PlayOptions options_;

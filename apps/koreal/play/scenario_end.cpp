@@ -104,7 +104,8 @@ void Scenario::StartTimeLimit() {
   lua_sethook(L_, OnTimeHook, LUA_MASKCOUNT, kInstructionsBetweenLooks);
   if (co_ != nullptr) lua_sethook(co_, OnTimeHook, LUA_MASKCOUNT, kInstructionsBetweenLooks);
   struct sigaction action {};
-  action.sa_handler = OnAlarm;
+  action.sa_sigaction = OnAlarm;
+  action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
   sigaction(SIGALRM, &action, &alarmWas_);
   SetAlarm(options_.timeLimit);
@@ -119,8 +120,14 @@ void Scenario::StopTimeLimit() {
 // At the limit, the next instruction of script code, wherever it runs, ends the run at its own
 // line; if none runs within the grace time, the run is stuck outside the script and the second
 // alarm ends it.
-void Scenario::OnAlarm(int /*signal*/) {
+// An alarm that another process sent (kill -ALRM) is no time limit: it ends the run as that
+// signal ends any process.
+void Scenario::OnAlarm(int signal, siginfo_t* info, void* /*context*/) {
   Scenario* s = gTimed;
+  if (s != nullptr && info != nullptr && info->si_code <= 0) {
+    s->EndBySignal(signal);
+    return;
+  }
   if (s == nullptr || s->L_ == nullptr) return;  // the script's state is closed
   if (s->pastTimeLimit_ != 0) s->EndOutsideTheScript();
   s->pastTimeLimit_ = 1;
