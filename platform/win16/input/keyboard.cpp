@@ -49,14 +49,23 @@ constexpr ScanCode kScanCodes[] = {
     {VK_NEXT, 0x51, true},    {VK_INSERT, 0x52, true},   {VK_DELETE, 0x53, true},
 };
 
-DWORD ScanBits(BYTE vk) {
-  if (vk >= VK_F1 && vk <= kF10) return static_cast<DWORD>(0x3B + vk - VK_F1) << 16;
-  if (vk == VK_F1 + 10) return 0x57u << 16;
-  if (vk == VK_F1 + 11) return 0x58u << 16;
-  for (const ScanCode& s : kScanCodes) {
-    if (s.vk == vk) return (static_cast<DWORD>(s.scan) << 16) | (s.extended ? kExtendedBit : 0);
+// The scan code bits of each virtual key, worked out once from the table above: a key event
+// looks its key up instead of walking the table.
+struct ScanBitsTable {
+  DWORD bits[256] = {};
+  constexpr ScanBitsTable() {
+    for (const ScanCode& s : kScanCodes) {
+      bits[s.vk] = (static_cast<DWORD>(s.scan) << 16) | (s.extended ? kExtendedBit : 0);
+    }
+    for (INT vk = VK_F1; vk <= kF10; ++vk) bits[vk] = static_cast<DWORD>(0x3B + vk - VK_F1) << 16;
+    bits[VK_F1 + 10] = 0x57u << 16;
+    bits[VK_F1 + 11] = 0x58u << 16;
   }
-  return 0;
+};
+constexpr ScanBitsTable kScanBits;
+
+DWORD ScanBits(BYTE vk) {
+  return kScanBits.bits[vk];
 }
 
 // Posts the key's message to the focus window; false when no window has the focus.
