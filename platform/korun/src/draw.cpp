@@ -7,6 +7,7 @@
 #include "paint_tools.h"
 #include "record.h"
 #include "standing_frame.h"
+#include "standing_text.h"
 #include "visible_run.h"
 #include "win16/display.h"
 #include "win16/paint.h"
@@ -234,6 +235,8 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
   const win16::DrawingStamp before = win16::StampOfDrawing(hdc);
   const FrameLook look = FrameLookOf(before.window, *data, l);
   const Standing standing = FrameStands(*block, look, before);
+  const TextLook text = TextLookOf(tm, *data, *block, l);
+  const bool textStood = standing.frame && TextStands(*block, text);
   if (!standing.frame) {
     DrawFrame(painter, *data, l);
     DrawBevel(painter, *data, l.field);
@@ -245,14 +248,17 @@ KORUN_API void GTXTDRAWBUTN(HWND hwnd, HCTL hctl, HDC hdc) {
     if (l.spinWidth != 0 && !standing.downButton) {
       DrawSpinButton(painter, l.spinDown, false, data->SpinState == 3);
     }
-    painter.Fill(l.textArea, look.fill);
+    if (!textStood) painter.Fill(l.textArea, look.fill);
   }
-  DrawText(hdc, *data, *block, l);
-  ShowSelection(hdc, *data, *block, l);
+  if (!textStood) {
+    DrawText(hdc, *data, *block, l);
+    ShowSelection(hdc, *data, *block, l);
+  }
   // Through a clip that leaves out part of the window, what stands afterwards is only what
   // stood before: a spin button drawn again through it may have been cut away.
   const bool allStood = standing.frame && standing.upButton && standing.downButton;
   KeepFrame(*block, look, before.whole || allStood, win16::StampOfDrawing(hdc));
+  KeepText(*block, text, before.whole || textStood);
   PlaceCaret(hwnd, *data, *block, l);
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);

@@ -5,25 +5,9 @@
 #include <cstring>
 
 #include "colors.h"
-#include "record.h"
 #include "win16/paint.h"
 
 namespace korun {
-namespace {
-
-// The kept state's place in the text block's reserved bytes, after what CharPositions were
-// measured from: a byte that is 1 while the look stands, the look, the stamp.
-struct KeptFrame {
-  static constexpr size_t kStands = MeasuredFrom::kEnd;
-  static constexpr size_t kLook = kStands + 1;
-  static constexpr size_t kDraws = kLook + sizeof(FrameLook);
-  static constexpr size_t kLayout = kDraws + sizeof(uint64_t);
-  static constexpr size_t kEnd = kLayout + sizeof(uint32_t);
-};
-static_assert(KeptFrame::kEnd <= sizeof(TextBlock::reserved));
-
-}  // namespace
-
 FrameLook FrameLookOf(HWND window, const RealInputData& data, const Layout& l) {
   FrameLook look{};
   look.window = window;

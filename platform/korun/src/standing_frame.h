@@ -6,8 +6,12 @@
 // surface may have changed since the control drew. Kept in the text block's reserved bytes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "contracts/realinputdata.h"
 #include "layout.h"
+#include "record.h"
 #include "win16/display.h"
 #include "win16/gdi.h"
 
@@ -37,6 +41,17 @@ struct FrameLook {
   SHORT spinState;  // last: a look that differs in it alone keeps the frame and the bevel
 };
 #pragma pack(pop)
+
+// The kept state's place in the text block's reserved bytes, after what CharPositions were
+// measured from: a byte that is 1 while the look stands, the look, the stamp.
+struct KeptFrame {
+  static constexpr size_t kStands = MeasuredFrom::kEnd;
+  static constexpr size_t kLook = kStands + 1;
+  static constexpr size_t kDraws = kLook + sizeof(FrameLook);
+  static constexpr size_t kLayout = kDraws + sizeof(uint64_t);
+  static constexpr size_t kEnd = kLayout + sizeof(uint32_t);
+};
+static_assert(KeptFrame::kEnd <= sizeof(TextBlock::reserved));
 
 // What of the last whole drawing still stands: the frame and the bevel, and each spin button
 // (which covers every pixel of its own, drawn as its pressed state says) while it is pressed

@@ -71,6 +71,21 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
       {"the lower again", [](RealInputData& r, TextBlock&) { r.SpinState = 3; }, none},
       {"and released", [](RealInputData& r, TextBlock&) { r.SpinState = 0; }, none},
       {"a text while the buttons show", text("$12,347.56"), none},
+      {"a selection while the buttons show",
+       [](RealInputData& r, TextBlock&) { r.HasFocus = -1, r.SelStart = 2, r.SelLength = 3; },
+       none},
+      {"pressed with the selection", [](RealInputData& r, TextBlock&) { r.SpinState = 2; }, none},
+      {"the focus gone, the selection kept", [](RealInputData& r, TextBlock&) { r.HasFocus = 0; },
+       none},
+      {"released without the focus", [](RealInputData& r, TextBlock&) { r.SpinState = 0; }, none},
+      {"the selection moved", [](RealInputData& r, TextBlock&) { r.SelStart = 4; }, none},
+      {"another text colour", [](RealInputData& r, TextBlock&) { r.TextColor = RGB(200, 0, 0); },
+       none},
+      {"sunken text", [](RealInputData& r, TextBlock&) { r.FontStyle = 3; }, none},
+      {"another light colour", [](RealInputData& r, TextBlock&) { r.LightColor = RGB(0, 0, 255); },
+       none},
+      {"flat text once more", [](RealInputData& r, TextBlock&) { r.FontStyle = 0; }, none},
+      {"a paint with nothing changed", same, none},
       {"other drawing over the control", same,
        [](HWND form, HWND, HCTL) {
          HDC dc = GetDC(form);
@@ -144,6 +159,37 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
     EXPECT_EQ(first.pixels, shown[i].pixels) << "after " << kSteps[i].what;
     host_->DestroyControl(fresh);
   }
+}
+
+// A font deleted and its handle taken again by one that draws otherwise (underlined, with
+// characters as wide): the text is drawn again in the new font, although nothing the control
+// holds changed.
+TEST_F(KorunRedraw, AFontMadeAgainInTheSameHandleIsDrawnInItsOwnLook) {
+  HFONT font =
+      CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  const HCTL kept = Add("Kept", kW, kH);
+  strncpy(Block(kept)->Text, "$1,234.56", kTextCapacity);
+  Rec(kept)->hFont = font;
+  Draw(kept);
+  Draw(kept);
+  const win16::Picture plain = Picture(kept);
+  DeleteObject(font);
+  const HFONT underlined =
+      CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  ASSERT_EQ(underlined, font) << "the deleted font's handle taken again";
+  Draw(kept);
+  const win16::Picture after = Picture(kept);
+  host_->DestroyControl(kept);
+
+  const HCTL fresh = Add("Fresh", kW, kH);
+  strncpy(Block(fresh)->Text, "$1,234.56", kTextCapacity);
+  Rec(fresh)->hFont = underlined;
+  Draw(fresh);
+  const win16::Picture first = Picture(fresh);
+  EXPECT_NE(plain.pixels, first.pixels) << "the underline shows";
+  EXPECT_EQ(after.pixels, first.pixels);
+  host_->DestroyControl(fresh);
+  DeleteObject(underlined);
 }
 
 }  // namespace
