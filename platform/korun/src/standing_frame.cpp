@@ -40,7 +40,8 @@ Standing FrameStands(const TextBlock& block, const FrameLook& look,
   uint32_t layout = 0;
   std::memcpy(&draws, kept + KeptFrame::kDraws, sizeof draws);
   std::memcpy(&layout, kept + KeptFrame::kLayout, sizeof layout);
-  if (draws != now.draws || layout != now.layout) return Standing{};
+  if (layout != now.layout) return Standing{};
+  if (draws != now.draws && win16::WindowDrawnOverSince(look.window, draws)) return Standing{};
   constexpr size_t kAllButSpinState = offsetof(FrameLook, spinState);
   if (std::memcmp(kept + KeptFrame::kLook, &look, kAllButSpinState) != 0) return Standing{};
   SHORT spinState = 0;

@@ -33,6 +33,7 @@ LiveCounter gDcs("device contexts");
 
 constinit HandleTable<DeviceContext> gDeviceContexts(kFirstDc, kDcStep);
 uint64_t gDrawCalls = 0;
+RecentDrawing gRecentDrawing;
 
 HDC MakeDc(HWND hwnd, bool forPaint, const RECT& paintClip) {
   if (!IsWindow(hwnd)) return 0;
@@ -171,6 +172,23 @@ DrawingStamp StampOfDrawing(HDC hdc) {
   stamp.whole = r.left + x <= shows.left && r.top + y <= shows.top && r.right + x >= shows.right &&
                 r.bottom + y >= shows.bottom;
   return stamp;
+}
+
+bool WindowDrawnOverSince(HWND window, uint64_t draws) {
+  if (draws == gDrawCalls) return false;
+  const RecentDrawing& r = gRecentDrawing;
+  const WindowTarget& w = WindowTargetOf(window, WindowLayoutGeneration());
+  if (!w.found) return true;
+  const PixelRect& shows = w.target.clip;
+  size_t at = r.newest;
+  for (size_t seen = 0; seen < r.count; ++seen) {
+    const DrawnRegion& e = r.entries[at];
+    if (e.last <= draws) return false;
+    if (e.surface == w.target.surface && !Intersect(e.rect, shows).empty()) return true;
+    at = (at + RecentDrawing::kEntries - 1) % RecentDrawing::kEntries;
+  }
+  // Every entry is newer than the look: what the given-way ones covered is not known.
+  return r.forgottenLast > draws || r.count == 0;
 }
 
 void XorPixels(Surface& s, const PixelRect& r, uint32_t mask) {

@@ -71,6 +71,45 @@ struct DeviceContext {
 extern HandleTable<DeviceContext> gDeviceContexts;
 extern uint64_t gDrawCalls;
 
+// Where the latest drawing calls reached, newest last: one entry per run of calls through the
+// same clip of the same surface, with the count of the run's last call. So a window can tell
+// whether anything drawn since it looked may have touched its own pixels, without counting a
+// drawing elsewhere. The oldest entries give way to new ones; what they covered then counts as
+// drawn everywhere (dc.cpp).
+struct DrawnRegion {
+  uint64_t last = 0;
+  const Surface* surface = nullptr;
+  PixelRect rect;
+};
+struct RecentDrawing {
+  static constexpr size_t kEntries = 128;
+  DrawnRegion entries[kEntries];
+  size_t newest = 0;           // the index of the newest entry, valid once `count` is above 0
+  size_t count = 0;            // entries in use
+  uint64_t forgottenLast = 0;  // the latest call of the entries given way
+};
+extern RecentDrawing gRecentDrawing;
+
+// Notes the drawing call just counted, through this target.
+inline void NoteDrawn(const DrawTarget& t) {
+  RecentDrawing& r = gRecentDrawing;
+  DrawnRegion& newest = r.entries[r.newest];
+  if (r.count != 0 && newest.surface == t.surface && newest.rect.left == t.clip.left &&
+      newest.rect.top == t.clip.top && newest.rect.right == t.clip.right &&
+      newest.rect.bottom == t.clip.bottom) {
+    newest.last = gDrawCalls;
+    return;
+  }
+  const size_t next = r.count == 0 ? 0 : (r.newest + 1) % RecentDrawing::kEntries;
+  if (r.count == RecentDrawing::kEntries) {
+    r.forgottenLast = r.entries[next].last;
+  } else {
+    ++r.count;
+  }
+  r.entries[next] = DrawnRegion{gDrawCalls, t.surface, t.clip};
+  r.newest = next;
+}
+
 inline DeviceContext* FindDc(HDC hdc) {
   return gDeviceContexts.Find(hdc);
 }
@@ -87,6 +126,7 @@ inline const DrawTarget* TargetOf(const DeviceContext& dc) {
   if (dc.targetGeneration != WindowLayoutGeneration()) RefreshTarget(dc);
   if (!dc.targetDrawable) return nullptr;
   ++gDrawCalls;
+  NoteDrawn(dc.target);
   return &dc.target;
 }
 

@@ -32,6 +32,16 @@ class KorunRedraw : public ControlTest {
     GTXTDRAWBUTN(hwnd, hctl, dc);
     EndPaint(hwnd, &ps);
   }
+  // Fills a part of the form through a paint context of that part alone.
+  static void PaintPart(HWND form, const RECT& part) {
+    ValidateRect(form, nullptr);
+    InvalidateRect(form, &part, FALSE);
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(form, &ps);
+    const RECT all{0, 0, 240, 120};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    EndPaint(form, &ps);
+  }
   // Draws through a paint context of a part of the window only.
   static void PaintPart(HWND hwnd, HCTL hctl, const RECT& part) {
     ValidateRect(hwnd, nullptr);
@@ -86,6 +96,14 @@ TEST_F(KorunRedraw, EveryDrawingShowsWhatAFirstDrawingOfTheSameStateShows) {
        none},
       {"flat text once more", [](RealInputData& r, TextBlock&) { r.FontStyle = 0; }, none},
       {"a paint with nothing changed", same, none},
+      {"a paint of the form away from the control", same,
+       [](HWND form, HWND, HCTL) {
+         PaintPart(form, RECT{180, 90, 230, 110});
+       }},
+      {"a digit after a paint away from it", text("$12,348.56"),
+       [](HWND form, HWND, HCTL) {
+         PaintPart(form, RECT{180, 90, 230, 110});
+       }},
       {"other drawing over the control", same,
        [](HWND form, HWND, HCTL) {
          HDC dc = GetDC(form);

@@ -68,6 +68,12 @@ struct DrawingStamp {
 };
 WIN16_EXT DrawingStamp StampOfDrawing(HDC hdc);
 
+// Whether a drawing call after the one `draws` counted may have reached a pixel of what shows
+// of the window: false when every call since drew on another surface or through a clip that
+// keeps clear of the window. With the layout as the stamp left it, a window that finds this
+// false after its own drawing knows every pixel it drew is still there.
+WIN16_EXT bool WindowDrawnOverSince(HWND window, uint64_t draws);
+
 // Frees whatever the clipboard holds and closes it: the fresh start of a test or a program.
 WIN16_EXT void ClearClipboard();
 
